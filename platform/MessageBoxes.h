@@ -1,0 +1,44 @@
+#pragma once
+// Message boxes behind one seam. The program asks through these functions; normally a
+// modal QMessageBox answers, and tests install a handler that answers at once (and can fail
+// the test when a box appears that it did not expect).
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace dravenholm::platform {
+
+enum class BoxKind { Information, Confirmation, Error };
+enum class BoxAnswer { Ok, Yes, No };
+
+struct BoxRequest {
+    BoxKind kind;
+    QString title;
+    QString text;
+};
+
+using BoxHandler = std::function<BoxAnswer(const BoxRequest&)>;
+
+// Information box: title "Information", one "OK" button.
+void ShowInformation(const QString& text);
+// Confirmation box: title "Confirm", buttons Yes and No. True on Yes.
+bool AskConfirmation(const QString& text);
+// Error box with the given title (the program's name when none is given), one "OK" button.
+void ShowError(const QString& text, const QString& title = QString());
+
+// Replaces the modal boxes while it lives; the previous handler comes back afterwards.
+class ScopedBoxHandler {
+public:
+    explicit ScopedBoxHandler(BoxHandler handler);
+    ~ScopedBoxHandler();
+    ScopedBoxHandler(const ScopedBoxHandler&) = delete;
+    ScopedBoxHandler& operator=(const ScopedBoxHandler&) = delete;
+
+private:
+    BoxHandler previous_;
+};
+
+} // namespace dravenholm::platform

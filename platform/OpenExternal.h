@@ -1,0 +1,31 @@
+#pragma once
+// Opening a document or a web address in the desktop's own program, behind a seam that tests
+// replace (recording the address and answering success or failure).
+
+#include <QString>
+
+#include <functional>
+
+namespace dravenholm::platform {
+
+// A bare host name ("www.example.com") gets "https://"; a path to an existing file opens as a
+// file. False when no program could open it.
+bool OpenDocumentOrAddress(const QString& target);
+
+// The URL that OpenDocumentOrAddress hands on for a target.
+QString NormalizedTarget(const QString& target);
+
+using OpenHandler = std::function<bool(const QString& url)>;
+
+class ScopedOpenHandler {
+public:
+    explicit ScopedOpenHandler(OpenHandler handler);
+    ~ScopedOpenHandler();
+    ScopedOpenHandler(const ScopedOpenHandler&) = delete;
+    ScopedOpenHandler& operator=(const ScopedOpenHandler&) = delete;
+
+private:
+    OpenHandler previous_;
+};
+
+} // namespace dravenholm::platform

@@ -1,0 +1,52 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace dravenholm::platform {
+
+namespace {
+
+QString& overrideFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool folderIsWritable(const QString& folder) {
+    // Permission bits do not tell the whole story (read-only mounts, ACLs): try it.
+    QTemporaryFile probe(folder + QStringLiteral("/.dravenholm-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString DataFolder() {
+    if (!overrideFolder().isEmpty())
+        return overrideFolder();
+    static const QString folder = [] {
+        const QString programFolder = ProgramFolder();
+        if (folderIsWritable(programFolder))
+            return programFolder;
+        QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        if (config.isEmpty())
+            config = QDir::homePath() + QStringLiteral("/.config/Dravenholm");
+        QDir().mkpath(config);
+        return config;
+    }();
+    return folder;
+}
+
+QString DataFilePath(const QString& name) { return DataFolder() + QLatin1Char('/') + name; }
+
+ScopedDataFolder::ScopedDataFolder(const QString& folder) : previous_(overrideFolder()) {
+    overrideFolder() = folder;
+}
+
+ScopedDataFolder::~ScopedDataFolder() { overrideFolder() = previous_; }
+
+} // namespace dravenholm::platform

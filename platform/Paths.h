@@ -1,0 +1,28 @@
+#pragma once
+// Where the program keeps its own files (the settings file, the calculator memory).
+
+#include <QString>
+
+namespace dravenholm::platform {
+
+// The executable's folder when it can be written, otherwise the per-user configuration
+// folder (created when missing). Ends without a slash.
+QString DataFolder();
+// DataFolder() + "/" + name.
+QString DataFilePath(const QString& name);
+// The executable's folder (for Help/ and other files shipped with the program).
+QString ProgramFolder();
+
+// Tests point the data folder at a temporary folder while this lives.
+class ScopedDataFolder {
+public:
+    explicit ScopedDataFolder(const QString& folder);
+    ~ScopedDataFolder();
+    ScopedDataFolder(const ScopedDataFolder&) = delete;
+    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+} // namespace dravenholm::platform

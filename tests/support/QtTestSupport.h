@@ -1,0 +1,43 @@
+#pragma once
+// Shared helpers for widget tests: a guard that answers message boxes without a modal loop
+// and fails the test for a box it was not told to expect, and a temporary data folder.
+
+#include "MessageBoxes.h"
+#include "Paths.h"
+
+#include <QTemporaryDir>
+
+#include <deque>
+#include <vector>
+
+namespace dravenholm::testsupport {
+
+class BoxGuard {
+public:
+    BoxGuard();
+    // The next box gets this answer (Ok for information and error boxes).
+    void expect(platform::BoxAnswer answer = platform::BoxAnswer::Ok);
+    const std::vector<platform::BoxRequest>& shown() const { return shown_; }
+    // Forgets the boxes shown so far.
+    void clear() { shown_.clear(); }
+    bool allExpectedShown() const { return answers_.empty(); }
+
+private:
+    std::deque<platform::BoxAnswer> answers_;
+    std::vector<platform::BoxRequest> shown_;
+    platform::ScopedBoxHandler handler_;
+};
+
+// A fresh temporary folder that the program uses for its own files while this lives.
+class TempDataFolder {
+public:
+    TempDataFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    platform::ScopedDataFolder scope_;
+};
+
+} // namespace dravenholm::testsupport
