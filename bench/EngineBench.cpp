@@ -1,46 +1,79 @@
-// Speed of the conversion path a user waits on: one conversion and its result text.
+// Speed of the conversion path a user waits on. ConvertToText runs over every ordered pair of
+// units of the same category in three result forms; snprintf("%.6f") of the same converted
+// doubles is the floor it is measured against (it only formats, ConvertToText converts too).
 #include "Dravenholm_Units.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 using namespace dravenholm;
 
-static void ConvertToTextFixed(benchmark::State& state) {
-    double v = 1.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ConvertToText(166, 162, 5, v, ResultFormat::Fixed));
-        v += 0.001;
-    }
-}
-BENCHMARK(ConvertToTextFixed);
+namespace {
 
-static void ConvertToTextScientific(benchmark::State& state) {
-    double v = 1.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ConvertToText(230, 208, 0, v, ResultFormat::Scientific));
-        v += 0.001;
-    }
-}
-BENCHMARK(ConvertToTextScientific);
+struct Pair {
+    UnitIndex from;
+    UnitIndex to;
+};
 
-static void EveryUnitToBase(benchmark::State& state) {
+// Every ordered pair of one category that converts the sample value without a fault.
+const std::vector<Pair>& Pairs() {
+    static const std::vector<Pair> pairs = [] {
+        std::vector<Pair> all;
+        for (const auto& range : CategoryRanges)
+            for (int a = range.first; a < range.first + range.count; ++a)
+                for (int b = range.first; b < range.first + range.count; ++b) {
+                    try {
+                        ConvertValue(static_cast<UnitIndex>(a), static_cast<UnitIndex>(b), 0.75);
+                        all.push_back({static_cast<UnitIndex>(a), static_cast<UnitIndex>(b)});
+                    } catch (...) {
+                    }
+                }
+        return all;
+    }();
+    return pairs;
+}
+
+void ConvertToTextAllPairs(benchmark::State& state, int decimals, ResultFormat format) {
+    const auto& pairs = Pairs();
     for (auto _ : state)
-        for (int u = 0; u < UnitCount; ++u)
-            if (u != 8 && (u < 153 || u > 158))
-                benchmark::DoNotOptimize(UnitToBase(static_cast<UnitIndex>(u), 0.75));
+        for (const auto& p : pairs)
+            benchmark::DoNotOptimize(ConvertToText(p.from, p.to, decimals, 0.75, format));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
 }
-BENCHMARK(EveryUnitToBase);
 
-static void SineOfHugeAngle(benchmark::State& state) {
+void SnprintfFloor(benchmark::State& state) {
+    std::vector<double> values;
+    for (const auto& p : Pairs())
+        values.push_back(ConvertValue(p.from, p.to, 0.75));
+    char buf[512];
+    for (auto _ : state)
+        for (double v : values) {
+            std::snprintf(buf, sizeof buf, "%.6f", v);
+            benchmark::DoNotOptimize(buf);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+
+void SineOfHugeAngle(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DegreesToSine(1e300));
 }
-BENCHMARK(SineOfHugeAngle);
 
-static void SineOfOrdinaryAngle(benchmark::State& state) {
+void SineOfManyTurns(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DegreesToSine(3600000));
 }
-BENCHMARK(SineOfOrdinaryAngle);
+
+} // namespace
+
+BENCHMARK_CAPTURE(ConvertToTextAllPairs, Fixed6, 6, ResultFormat::Fixed);
+BENCHMARK_CAPTURE(ConvertToTextAllPairs, Number2, 2, ResultFormat::Number);
+BENCHMARK_CAPTURE(ConvertToTextAllPairs, Scientific, 0, ResultFormat::Scientific);
+BENCHMARK(SnprintfFloor);
+BENCHMARK(SineOfHugeAngle);
+BENCHMARK(SineOfManyTurns);
 
 BENCHMARK_MAIN();

@@ -99,14 +99,6 @@ const std::array<std::string_view, UnitCount>& UnitNames(Spelling spelling) {
     return spelling == Spelling::USA ? UnitNamesUSA : UnitNamesEurope;
 }
 
-int CategoryOfUnit(UnitIndex unit) {
-    for (int c = 0; c < CategoryCount; ++c) {
-        const auto& range = CategoryRanges[static_cast<size_t>(c)];
-        if (unit >= range.first && unit < range.first + range.count)
-            return c;
-    }
-    return -1;
-}
 
 double UnitToBase(UnitIndex unit, double value) {
     requireFinite(value);

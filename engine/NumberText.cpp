@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace dravenholm {
@@ -38,11 +37,14 @@ void scientificDigits(double v, int precision, std::string& digits, int& exponen
                                    std::chars_format::scientific, precision);
     const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
     const size_t e = text.find('e');
-    digits.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            digits.push_back(text[i]);
-    exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    // "d.ddd...e-05": the first digit, then those after the point.
+    digits.assign(1, text[0]);
+    if (e > 2)
+        digits.append(text.data() + 2, e - 2);
+    const char* exponentText = text.data() + e + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, text.data() + text.size(), exponent);
 }
 
 // Whether the digits dropped behind the first `keep` digits make the kept part round up
@@ -71,7 +73,9 @@ Decimal roundDecimal(double v, int maxSignificant, int decimals) {
         return d;
     std::string digits;
     int exponent = 0;
-    scientificDigits(v, 40, digits, exponent);
+    // 17 significant digits, correctly rounded from the exact value: enough to decide the
+    // rounding at 15 digits except near a tie, where roundsUp looks at the exact digits.
+    scientificDigits(v, 16, digits, exponent);
     int keep = maxSignificant;
     if (decimals >= 0)
         keep = std::min(keep, exponent + 1 + decimals);
@@ -107,28 +111,33 @@ void checkFinite(double v) {
         throw EngineArgumentError("A number to be written is not a finite value.");
 }
 
-std::string exponentText(int exponent, int minDigits, bool plusSign) {
-    std::string text;
+// Appends the exponent: "-" when negative ("+" too when asked), at least minDigits digits.
+void appendExponent(std::string& text, int exponent, int minDigits, bool plusSign) {
     if (exponent < 0)
         text.push_back('-');
     else if (plusSign)
         text.push_back('+');
-    std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
-    return text + digits;
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+    const int count = static_cast<int>(end - digits);
+    if (count < minDigits)
+        text.append(static_cast<size_t>(minDigits - count), '0');
+    text.append(digits, end);
 }
 
 // "1.5E20": the first digit, the further digits if any, "E" and the exponent.
 std::string shortScientific(const Decimal& d, int minExponentDigits) {
-    std::string text = d.negative ? "-" : "";
+    std::string text;
+    text.reserve(24);
+    if (d.negative)
+        text.push_back('-');
     text.push_back(d.digits[0]);
     if (d.digits.size() > 1) {
         AppendSeparator(text, NumberFormat().decimalSeparator);
         text.append(d.digits, 1);
     }
     text.push_back('E');
-    text += exponentText(d.firstDigitExponent(), minExponentDigits, false);
+    appendExponent(text, d.firstDigitExponent(), minExponentDigits, false);
     return text;
 }
 
@@ -136,6 +145,7 @@ std::string shortScientific(const Decimal& d, int minExponentDigits) {
 std::string fixedText(const Decimal& d, int decimals, bool groupThousands) {
     const auto& format = NumberFormat();
     std::string text;
+    text.reserve(static_cast<size_t>(std::max(d.pointPos, 1) * 2 + decimals + 4));
     if (d.negative && !d.isZero())
         text.push_back('-');
     const int integerDigits = std::max(d.pointPos, 1);
@@ -178,14 +188,17 @@ std::string FormatResult(double value, int decimals, ResultFormat format) {
 
     if (format == ResultFormat::Scientific) {
         const Decimal d = roundDecimal(value, kSignificant, -1);
-        std::string text = d.negative ? "-" : "";
-        std::string digits = d.isZero() ? "0" : d.digits;
-        digits.resize(kSignificant, '0');
-        text.push_back(digits[0]);
+        std::string text;
+        text.reserve(26);
+        if (d.negative)
+            text.push_back('-');
+        text.push_back(d.isZero() ? '0' : d.digits[0]);
         AppendSeparator(text, NumberFormat().decimalSeparator);
-        text.append(digits, 1);
+        if (!d.isZero())
+            text.append(d.digits, 1);
+        text.append(static_cast<size_t>(kSignificant) - std::max<size_t>(d.digits.size(), 1), '0');
         text.push_back('E');
-        text += exponentText(d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
+        appendExponent(text, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
         return text;
     }
 

@@ -456,4 +456,18 @@ static_assert([] {
     return next == UnitCount;
 }(), "the categories cover every unit once, in ascending order");
 
+
+int CategoryOfUnit(UnitIndex unit) {
+    static constexpr auto kCategoryOfUnit = [] {
+        std::array<std::int8_t, UnitCount> table{};
+        for (int c = 0; c < CategoryCount; ++c) {
+            const auto& range = CategoryRanges[static_cast<size_t>(c)];
+            for (int u = range.first; u < range.first + range.count; ++u)
+                table[static_cast<size_t>(u)] = static_cast<std::int8_t>(c);
+        }
+        return table;
+    }();
+    return unit < UnitCount ? kCategoryOfUnit[unit] : -1;
+}
+
 } // namespace dravenholm
