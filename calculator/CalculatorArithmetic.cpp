@@ -1,0 +1,307 @@
+#include "CalculatorArithmetic.h"
+
+#include "CalculatorKeys.h"
+#include "CheckedArithmetic.h"
+#include "NumberFormat.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dravenholm {
+
+double CalculatorResult = 0;
+double CalculatorMemory = 0;
+CalcState CalculatorState = CalcState::None;
+bool CalculatorNewEntry = false;
+bool CalculatorAccepted = false;
+
+void ResetCalculatorState() {
+    CalculatorResult = 0;
+    CalculatorMemory = 0;
+    CalculatorState = CalcState::None;
+    CalculatorNewEntry = false;
+    CalculatorAccepted = false;
+}
+
+namespace {
+
+// UTF-8 (as the number-text module writes it) to UTF-16.
+std::u16string fromUtf8(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0;
+        size_t extra = 0;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else {
+            cp = c & 0x07;
+            extra = 3;
+        }
+        ++i;
+        for (size_t k = 0; k < extra && i < text.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+// The whole state one key works on; a key runs on a copy that is kept only when the key
+// completes, so a fault leaves everything as it was.
+struct Machine {
+    double result = CalculatorResult;
+    double memory = CalculatorMemory;
+    CalcState state = CalculatorState;
+    bool newEntry = CalculatorNewEntry;
+    CalculatorPanel panel;
+
+    void show(double v) {
+        panel.display.text = CalculatorNumberText(v);
+        panel.display.caret = static_cast<int>(panel.display.text.size());
+    }
+    void refreshMemoryLabel() { panel.memoryContent = CalculatorNumberText(memory); }
+    void refreshHiddenLabel() { panel.currentValue = CalculatorNumberText(result); }
+    double read(bool& valid, bool allowZero = true, bool allowNegative = true) const {
+        return ReadNumericEntry(panel.display.text, valid, allowZero, allowNegative);
+    }
+    bool operationPending() const {
+        return state == CalcState::Multiply || state == CalcState::Divide ||
+               state == CalcState::Add || state == CalcState::Subtract;
+    }
+
+    CalculatorNotice perform(int code, std::u16string_view ch);
+    void operation(CalcState op, std::u16string_view ch);
+    void equals(std::u16string_view ch);
+};
+
+CalcState operationOf(int code) {
+    switch (code) {
+    case keycode::Multiply:
+        return CalcState::Multiply;
+    case keycode::Divide:
+        return CalcState::Divide;
+    case keycode::Add:
+        return CalcState::Add;
+    default:
+        return CalcState::Subtract;
+    }
+}
+
+void Machine::operation(CalcState op, std::u16string_view ch) {
+    bool valid = false;
+    if (state == CalcState::None) {
+        const double value = read(valid);
+        if (valid)
+            result = value;
+        newEntry = true;
+    }
+    refreshHiddenLabel();
+    panel.nextOperation = ch;
+    state = op;
+    const double value = read(valid);
+    if (valid)
+        result = value;
+    newEntry = true;
+}
+
+void Machine::equals(std::u16string_view ch) {
+    bool valid = false;
+    const double value = read(valid);
+    if (valid) {
+        double r = value;
+        switch (state) {
+        case CalcState::Multiply:
+            r = CheckedMultiply(result, value);
+            break;
+        case CalcState::Divide:
+            r = value == 0 ? value : CheckedDivide(result, value);
+            break;
+        case CalcState::Add:
+            r = CheckedAdd(result, value);
+            break;
+        case CalcState::Subtract:
+            r = CheckedSubtract(result, value);
+            break;
+        case CalcState::None:
+        case CalcState::FunctionResult:
+            break;
+        }
+        result = r;
+        show(r);
+    }
+    newEntry = true;
+    state = CalcState::None;
+    panel.nextOperation = ch;
+    refreshHiddenLabel();
+}
+
+CalculatorNotice Machine::perform(int code, std::u16string_view ch) {
+    if (IsDigitKey(code) && newEntry && state != CalcState::FunctionResult) {
+        panel.display = EntryField{};
+        newEntry = false;
+    }
+
+    bool valid = false;
+    switch (code) {
+    case keycode::MemoryClear:
+        memory = 0;
+        refreshMemoryLabel();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 12:
+    case 13:
+    case 21:
+    case 22:
+    case 23:
+    case keycode::Zero:
+        InsertCharIn_EditInput(panel.display, ch);
+        break;
+    case keycode::ClearEntry:
+        show(0);
+        if (state != CalcState::FunctionResult)
+            newEntry = true;
+        break;
+    case keycode::Clear:
+        result = 0;
+        show(0);
+        newEntry = true;
+        state = CalcState::None;
+        refreshHiddenLabel();
+        break;
+    case keycode::MemoryRecall:
+        show(memory);
+        newEntry = false;
+        break;
+    case keycode::Multiply:
+    case keycode::Divide:
+    case keycode::Add:
+    case keycode::Subtract:
+        operation(operationOf(code), ch);
+        break;
+    case keycode::MemoryStore: {
+        const double value = read(valid);
+        if (valid) {
+            memory = value;
+            refreshMemoryLabel();
+        }
+        break;
+    }
+    case keycode::MemoryAdd: {
+        const double value = read(valid);
+        if (valid) {
+            memory = CheckedAdd(memory, value);
+            refreshMemoryLabel();
+        }
+        break;
+    }
+    case keycode::DecimalSeparator: {
+        const char16_t separator = NumberFormat().decimalSeparator;
+        if (panel.display.text.find(separator) == std::u16string::npos)
+            InsertCharIn_EditInput(panel.display, ch);
+        break;
+    }
+    case keycode::ChangeSign: {
+        const double value = read(valid);
+        if (valid)
+            show(value * -1);
+        state = CalcState::FunctionResult;
+        break;
+    }
+    case keycode::BackSpace:
+        DeleteCharIn_EditInput(panel.display);
+        break;
+    case keycode::Equals:
+        equals(ch);
+        break;
+    case keycode::Pi:
+        if (operationPending()) {
+            const double value = read(valid);
+            if (valid)
+                result = value;
+        }
+        show(std::numbers::pi);
+        refreshHiddenLabel();
+        break;
+    case keycode::SquareRoot: {
+        const double value = read(valid, true, false);
+        state = CalcState::FunctionResult;
+        if (!valid)
+            return CalculatorNotice::NoSquareRoot;
+        const double r = std::sqrt(value);
+        show(r);
+        result = r;
+        break;
+    }
+    case keycode::Reciprocal: {
+        const double value = read(valid, false, true);
+        if (valid) {
+            const double r = CheckedDivide(1, value);
+            result = r;
+            show(r);
+        } else if (value == 0) {
+            show(0);
+        }
+        state = CalcState::FunctionResult;
+        break;
+    }
+    default:
+        break;
+    }
+    return CalculatorNotice::None;
+}
+
+} // namespace
+
+std::u16string CalculatorNumberText(double value) {
+    return fromUtf8(FormatGeneral(value));
+}
+
+CalculatorNotice Perform_ImageClickResponse(CalculatorPanel& panel, int The_key_Code,
+                                            std::u16string_view ch) {
+    Machine machine;
+    machine.panel = panel;
+    const CalculatorNotice notice = machine.perform(The_key_Code, ch);
+    CalculatorResult = machine.result;
+    CalculatorMemory = machine.memory;
+    CalculatorState = machine.state;
+    CalculatorNewEntry = machine.newEntry;
+    panel = std::move(machine.panel);
+    return notice;
+}
+
+void InsertCharIn_EditInput(EntryField& display, std::u16string_view s) {
+    const int length = static_cast<int>(display.text.size());
+    const int c = std::clamp(display.caret, 0, length);
+    display.text.insert(static_cast<size_t>(c), s);
+    display.caret = c + static_cast<int>(s.size());
+}
+
+void DeleteCharIn_EditInput(EntryField& display) {
+    const int c = std::clamp(display.caret, 0, static_cast<int>(display.text.size()));
+    if (c == 0)
+        return;
+    display.text.erase(static_cast<size_t>(c - 1), 1);
+    if (display.text.empty())
+        display.text = u"0";
+    display.caret = c - 1;
+}
+
+} // namespace dravenholm

@@ -1,0 +1,56 @@
+#pragma once
+// What each calculator key does: a small state machine over the accumulator, the memory,
+// the pending operation and the new-entry flag, and the editing of the display text.
+// Pure logic over a model of the window's display and labels; the window copies its controls
+// into a CalculatorPanel, performs the key and copies the panel back.
+
+#include "NumericEntry.h"
+
+#include <string>
+#include <string_view>
+
+namespace dravenholm {
+
+// The pending operation. FunctionResult: +/-, SR or 1/x has just rewritten the display.
+enum class CalcState { None, Multiply, Divide, Add, Subtract, FunctionResult };
+
+// The calculator's state, kept for the whole run (all 0 / false at program start).
+extern double CalculatorResult; // the accumulator, handed back to the caller
+extern double CalculatorMemory; // shown in the memory field, kept in mem.dat
+extern CalcState CalculatorState;
+extern bool CalculatorNewEntry; // the next digit key starts a new number
+extern bool CalculatorAccepted; // the window was last closed with OK, no operation pending
+
+// Back to the values at program start (for tests).
+void ResetCalculatorState();
+
+// The texts the calculator's controls show.
+struct CalculatorPanel {
+    EntryField display;           // the display edit: text and caret
+    std::u16string memoryContent; // the memory field
+    std::u16string nextOperation; // the operation sign next to the display
+    std::u16string currentValue;  // the hidden mirror of the accumulator
+};
+
+// A message the window has to show after a key.
+enum class CalculatorNotice { None, NoSquareRoot };
+inline constexpr std::u16string_view NoSquareRootMessage =
+    u"A negative number does not have a square root.";
+
+// The calculator number format (15 significant digits, no trailing zeros; "1E20",
+// "1.5E-7"), with the locale separator.
+std::u16string CalculatorNumberText(double value);
+
+// Performs one key (code = row * 10 + column of the keypad; codes that are no key do
+// nothing). `ch` is inserted by the digit and decimal keys and becomes the operation sign for
+// the operation keys and "=". A result beyond the double range raises OverflowError and
+// leaves the state and the panel as they were.
+CalculatorNotice Perform_ImageClickResponse(CalculatorPanel& panel, int The_key_Code,
+                                            std::u16string_view ch);
+
+// Inserts s at the caret (in front of any selection) and moves the caret behind it.
+void InsertCharIn_EditInput(EntryField& display, std::u16string_view s);
+// Deletes the character before the caret; an emptied display becomes "0".
+void DeleteCharIn_EditInput(EntryField& display);
+
+} // namespace dravenholm

@@ -1,0 +1,122 @@
+#pragma once
+// The pop-up calculator: a small modal window whose keypad is one program-drawn picture. The
+// user works out a number and closes with OK; the caller then reads CalculatorAccepted and
+// takes CalculatorResultText(CalculatorResult). The memory survives between runs in mem.dat.
+
+#include "CalculatorArithmetic.h"
+#include "RightEdit.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+
+namespace dravenholm {
+
+// A picture on the calculator: paints itself and reports mouse presses (any button) in its own
+// coordinates.
+class CalculatorPicture : public QWidget {
+    Q_OBJECT
+public:
+    using PaintFunction = std::function<void(QPainter&)>;
+    CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint);
+
+signals:
+    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PaintFunction paint_;
+};
+
+class TFormCalculatorPopUp : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormCalculatorPopUp(QWidget* owner = nullptr);
+
+    // Controls, in painting order.
+    CalculatorPicture* ImageKeyPad = nullptr;
+    QLabel* LabelMemoryContent = nullptr;
+    CalculatorPicture* ImageOKbutton = nullptr;
+    CalculatorPicture* ImageSignOutline = nullptr;
+    QLabel* LabelNextCalcOperation = nullptr;
+    QLabel* LabelCurrentCalcValue = nullptr;
+    TRightEdit* RightEditInputDisplay = nullptr;
+
+    // Event handlers.
+    void FormShow();
+    void FormClose();
+    void FormKeyPress(QChar& key);
+    void RightEditInputDisplayKeyPress(QChar& key);
+    void ImageKeyPadMouseDown(Qt::MouseButton button, int x, int y);
+    void ImageOKbuttonMouseDown(Qt::MouseButton button, int x, int y);
+
+    // Performs one key on the display and labels (see CalculatorArithmetic.h); a failure is
+    // shown by the general error report.
+    void Perform_ImageClickResponse(int The_key_Code, const QString& ch);
+
+    // Places the window: a negative x centres it on the screen, otherwise its top-left corner
+    // goes to (x, y).
+    void PlaceAt(int x, int y);
+
+    // The key drawn pressed while the mouse button is down (-1: none).
+    int pressedKey() const { return pressedKey_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    void done(int result) override;
+
+private:
+    void FormCreate();
+    CalculatorPanel panel() const;
+    void setPanel(const CalculatorPanel& panel);
+    void showMemory();
+    void paintKeyPad(QPainter& painter) const;
+    void paintOkButton(QPainter& painter) const;
+    void paintSignOutline(QPainter& painter) const;
+
+    int pressedKey_ = -1;
+};
+
+// The one calculator window, created on first use.
+TFormCalculatorPopUp* FormCalculatorPopUp();
+// Creates the window at start-up (owned by `owner` when given); does nothing when it exists.
+void CreateFormCalculatorPopUp(QWidget* owner = nullptr);
+
+// Shows the calculator modally at (x, y) (a negative x centres it) and returns when it has
+// closed; then CalculatorAccepted and CalculatorResult are final and mem.dat is written.
+void openCalculator(int x, int y);
+
+// The text of a result for entry fields and the results log: 8 decimals at most, trailing
+// zeros removed; 1E15 and more in the calculator's scientific form.
+QString CalculatorResultText(double value);
+
+// Tests of other windows put this in place of the modal session: while it lives,
+// openCalculator calls it instead of showing the window (it sets CalculatorAccepted and
+// CalculatorResult itself).
+using CalculatorOpener = std::function<void(int x, int y)>;
+class ScopedCalculatorOpener {
+public:
+    explicit ScopedCalculatorOpener(CalculatorOpener opener);
+    ~ScopedCalculatorOpener();
+    ScopedCalculatorOpener(const ScopedCalculatorOpener&) = delete;
+    ScopedCalculatorOpener& operator=(const ScopedCalculatorOpener&) = delete;
+
+private:
+    CalculatorOpener previous_;
+};
+
+} // namespace dravenholm

@@ -1,0 +1,48 @@
+#pragma once
+// The rules for typing and reading plain decimal numbers, shared by every field in which the
+// user types a number (the value entry field and the calculator display). Pure logic over a
+// text-and-caret model; the Qt side lives in NumericEntryQt.h.
+//
+// The decimal separator is the engine's number-format setting, read anew at every call.
+
+#include <string>
+#include <string_view>
+
+namespace dravenholm {
+
+// The text of an edit field and its caret (the selection start when text is selected).
+struct EntryField {
+    std::u16string text;
+    int caret = 0;
+};
+
+enum class KeyRefusal {
+    None,             // the key passes
+    Silent,           // refused without a message
+    PreDecimalLimit,  // refused; PreDecimalLimitMessage is due
+    PostDecimalLimit, // refused; PostDecimalLimitMessage is due
+};
+
+// Filters one typed character before the field inserts it. Lets through backspace, tab,
+// carriage return, the digits, the decimal separator and (when allowed) "-"; refuses a
+// second separator or minus sign, and digits beyond the pre- or post-decimal limit. A refused
+// key is set to 0.
+KeyRefusal FilterNumericKey(const EntryField& field, char16_t& key, bool allowMinus,
+                            int preDecimalLimit, int postDecimalLimit);
+
+// Reads a field's text as a number. Not a number (or out of the double range): -1 and valid
+// false. Zero with allowZero false, or a negative value with allowNegative false: the value
+// itself and valid false. The text may use "." or "," in place of the locale separator.
+double ReadNumericEntry(std::u16string_view text, bool& valid, bool allowZero, bool allowNegative);
+
+// Replaces the first "," by "." when the locale separator is ".", the first "." by "," when
+// it is ","; any other separator leaves the text alone.
+void NormalizeDecimalSeparator(std::u16string& text);
+
+// True when every character is "-", a digit or the locale separator (an empty text too).
+bool IsNumericText(std::u16string_view text);
+
+extern const std::u16string_view PreDecimalLimitMessage;
+extern const std::u16string_view PostDecimalLimitMessage;
+
+} // namespace dravenholm

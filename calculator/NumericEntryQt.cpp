@@ -1,0 +1,62 @@
+#include "NumericEntryQt.h"
+
+#include "MessageBoxes.h"
+#include "NumericEntry.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace dravenholm {
+
+void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDecimalLimit,
+                      int postDecimalLimit) {
+    EntryField field;
+    if (control) {
+        field.text = control->text().toStdU16String();
+        field.caret =
+            control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
+    }
+    char16_t c = key.unicode();
+    const KeyRefusal refusal =
+        FilterNumericKey(field, c, allowMinus, preDecimalLimit, postDecimalLimit);
+    key = QChar(c);
+    if (refusal == KeyRefusal::PreDecimalLimit)
+        platform::ShowInformation(
+            QString::fromStdU16String(std::u16string(PreDecimalLimitMessage)));
+    else if (refusal == KeyRefusal::PostDecimalLimit)
+        platform::ShowInformation(
+            QString::fromStdU16String(std::u16string(PostDecimalLimitMessage)));
+}
+
+double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative) {
+    const std::u16string text = control ? control->text().toStdU16String() : std::u16string();
+    return ReadNumericEntry(text, valid, allowZero, allowNegative);
+}
+
+QChar TypedCharacter(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar(char16_t(key - Qt::Key_A + 1));
+    switch (key) {
+    case Qt::Key_Backspace:
+        return QChar(char16_t(0x08));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QChar(char16_t(0x09));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(char16_t(0x0D));
+    case Qt::Key_Escape:
+        return QChar(char16_t(0x1B));
+    case Qt::Key_Delete: // an editing key, like the arrows: it types no character
+        return QChar();
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return QChar();
+    return text.at(0);
+}
+
+} // namespace dravenholm

@@ -1,0 +1,25 @@
+#pragma once
+// The numeric entry rules applied to Qt edit fields: call FilterNumericKey from the field's
+// key handling before the edit inserts the character, and ReadNumericEntry to read it.
+
+#include <QChar>
+
+class QLineEdit;
+class QKeyEvent;
+
+namespace dravenholm {
+
+// Runs the filter on the edit's text and caret (selection start). A limit refusal shows its
+// message in an information box. A refused key is set to QChar() (null).
+void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDecimalLimit,
+                      int postDecimalLimit);
+
+// Reads the edit's text (a null control reads as an empty text); the edit is not changed.
+double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative);
+
+// The character a key press types, as the filter sees it: the event's text, or for keys that
+// carry none the control character they stand for (Backspace, Tab, Enter, Escape, Ctrl+letter).
+// QChar() for keys that type nothing (arrows, Home, Delete ...).
+QChar TypedCharacter(const QKeyEvent* event);
+
+} // namespace dravenholm
