@@ -1,0 +1,59 @@
+#pragma once
+// The results log held by a text control: its lines, its whole text and "the lines as
+// displayed" (a line the control shows wrapped counts as the pieces it is shown in).
+//
+// The log keeps every character of a line as it is. Characters that the text control would
+// take as a paragraph or line break (CR, LF, U+2028, U+2029 and the two frame markers) are
+// stored as a visible stand-in glyph marked with the original character, and every reader
+// below gives back the original.
+//
+// Lines follow the classic multi-line edit: a line appended to the log ends with a line
+// break, so the text ends with one and the control shows an empty last row where the next
+// line will go. That trailing empty row is not a line of the log.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QTextBlock;
+class QTextCursor;
+class QTextDocument;
+
+namespace dravenholm::resultslog {
+
+// The log's own font (Tahoma 8 point, whatever the window's font-size setting).
+QFont LogFont();
+
+// Read-only for the keyboard (the caret can still be placed and text selected), word wrap,
+// vertical scroll bar only, the log font.
+void SetUpLogControl(QPlainTextEdit* log);
+
+// Appends a line at the end of the log; the caret goes to the end and is scrolled into view.
+void AppendLogLine(QPlainTextEdit* log, const QString& line);
+void AppendLogLines(QPlainTextEdit* log, const QStringList& lines);
+
+// The log's lines, without the trailing empty row.
+QStringList LogLines(const QPlainTextEdit* log);
+// The lines as the control shows them, wrapped lines in their shown pieces. Save, copy and
+// print all take the log through this function.
+QStringList LinesAsDisplayed(const QPlainTextEdit* log);
+
+// The whole text, lines joined by CR LF (ending in CR LF after an appended line).
+QString LogText(const QPlainTextEdit* log);
+// Replaces the whole text; CR LF and a lone LF separate lines.
+void SetLogText(QPlainTextEdit* log, const QString& text);
+
+void ClearLog(QPlainTextEdit* log);
+// Removes exactly the current selection; nothing without one.
+void DeleteLogSelection(QPlainTextEdit* log);
+
+// Lower level, shared with the hidden copies used by print and copy.
+// Inserts the text of one line at the cursor, with stand-ins for break characters.
+void InsertLineText(QTextCursor& cursor, const QString& line);
+// The text of a block with stand-ins turned back into their characters.
+QString OriginalBlockText(const QTextBlock& block);
+// Fills a document with lines, one paragraph each, in the given font.
+void FillDocument(QTextDocument& document, const QStringList& lines, const QFont& font);
+
+} // namespace dravenholm::resultslog

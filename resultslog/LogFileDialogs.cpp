@@ -1,0 +1,62 @@
+#include "LogFileDialogs.h"
+
+#include "LogFileFormat.h"
+
+#include <QFileDialog>
+
+namespace dravenholm::resultslog {
+
+namespace {
+
+FileDialogRunner& currentRunner() {
+    static FileDialogRunner runner;
+    return runner;
+}
+
+QString& lastChosen(LogFileDialog kind) {
+    static QString open;
+    static QString save;
+    return kind == LogFileDialog::Open ? open : save;
+}
+
+QString runFileDialog(LogFileDialog kind, QWidget* parent, const QString& lastName) {
+    QFileDialog dialog(parent);
+    const bool saving = kind == LogFileDialog::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(LogFileFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(LogFileExtension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!lastName.isEmpty())
+        dialog.selectFile(lastName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace
+
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent) {
+    QString& last = lastChosen(kind);
+    const QString chosen = currentRunner() ? currentRunner()(kind, parent, last)
+                                           : runFileDialog(kind, parent, last);
+    if (chosen.isEmpty())
+        return {};
+    last = QString::fromStdU16String(WithDefaultExtension(chosen.toStdU16String()));
+    return last;
+}
+
+void ForgetChosenLogFiles() {
+    lastChosen(LogFileDialog::Open).clear();
+    lastChosen(LogFileDialog::Save).clear();
+}
+
+ScopedFileDialogRunner::ScopedFileDialogRunner(FileDialogRunner runner)
+    : previous_(currentRunner()) {
+    currentRunner() = std::move(runner);
+}
+
+ScopedFileDialogRunner::~ScopedFileDialogRunner() { currentRunner() = std::move(previous_); }
+
+} // namespace dravenholm::resultslog

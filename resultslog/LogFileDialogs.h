@@ -1,0 +1,41 @@
+#pragma once
+// The open and save dialogs of the results log, behind a seam so that tests choose the file.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace dravenholm::resultslog {
+
+enum class LogFileDialog { Open, Save };
+
+inline constexpr const char* LogFileFilter = "Dravenholm Log (*.DRVH)";
+inline constexpr const char* LogFileExtension = "DRVH";
+
+// Shows the dialog and gives the chosen file, or an empty text when the user cancelled.
+// lastName is the name last chosen in that dialog.
+using FileDialogRunner =
+    std::function<QString(LogFileDialog kind, QWidget* parent, const QString& lastName)>;
+
+// Asks for a log file: the filter above, ".DRVH" added to a name typed without extension,
+// the question before overwriting on save; each dialog starts with the name last chosen in
+// it during the run. Empty when cancelled.
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent);
+
+// Forgets the names chosen so far.
+void ForgetChosenLogFiles();
+
+class ScopedFileDialogRunner {
+public:
+    explicit ScopedFileDialogRunner(FileDialogRunner runner);
+    ~ScopedFileDialogRunner();
+    ScopedFileDialogRunner(const ScopedFileDialogRunner&) = delete;
+    ScopedFileDialogRunner& operator=(const ScopedFileDialogRunner&) = delete;
+
+private:
+    FileDialogRunner previous_;
+};
+
+} // namespace dravenholm::resultslog

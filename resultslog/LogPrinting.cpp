@@ -1,0 +1,123 @@
+#include "LogPrinting.h"
+
+#include "LogControl.h"
+#include "SystemLocale.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace dravenholm::resultslog {
+
+namespace {
+
+PrintDialogRunner& currentPrintDialogRunner() {
+    static PrintDialogRunner runner;
+    return runner;
+}
+
+} // namespace
+
+QFont LogPrintFont() {
+    QFont font = LogFont();
+    font.setPointSize(8);
+    return font;
+}
+
+QStringList PrintHeader(const QDate& date) {
+    const QString dateText = QLocale::system().toString(date, platform::ShortDateFormat());
+    return {QString(), QString::fromLatin1(PrintJobTitle) + QString(25, QLatin1Char(' ')) + dateText,
+            QString()};
+}
+
+void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines,
+                        const QDate& date) {
+    FillDocument(copy, PrintHeader(date) + displayedLines, LogPrintFont());
+}
+
+void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+    printer.setDocName(QString::fromLatin1(PrintJobTitle));
+    printer.setFullPage(false); // the painter's origin is the printable area's corner
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrintError(QStringLiteral("The printer could not start the print job. Check that "
+                                        "a printer is installed and ready."));
+
+    // Lay a copy of the text out in printer units, one page the size of the printable area.
+    std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->documentLayout()->setPaintDevice(&printer);
+    pages->setDocumentMargin(0);
+    const QSizeF pageSize = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    pages->setPageSize(pageSize);
+
+    const int pageCount = pages->pageCount();
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !printer.newPage())
+            throw PrintError(QStringLiteral("The printer could not start a new page."));
+        painter.save();
+        const QRectF area(0, page * pageSize.height(), pageSize.width(), pageSize.height());
+        painter.translate(0, -area.top());
+        pages->drawContents(&painter, area);
+        painter.restore();
+    }
+    if (!painter.end())
+        throw PrintError(QStringLiteral("The printer could not finish the print job."));
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
+    if (const auto& runner = currentPrintDialogRunner())
+        return runner(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner)
+    : previous_(currentPrintDialogRunner()) {
+    currentPrintDialogRunner() = std::move(runner);
+}
+
+ScopedPrintDialogRunner::~ScopedPrintDialogRunner() {
+    currentPrintDialogRunner() = std::move(previous_);
+}
+
+bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent) {
+    BuildPrintDocument(copy, displayedLines, QDate::currentDate());
+    if (displayedLines.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(PrintJobTitle));
+    if (!RunPrintDialog(printer, parent))
+        return false;
+    if (!printer.isValid())
+        throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "
+                                        "to print to a file."));
+    PrintDocument(copy, printer);
+    return true;
+}
+
+bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines) {
+    FillDocument(copy, displayedLines, LogPrintFont());
+    if (displayedLines.isEmpty())
+        return false;
+    auto* data = new QMimeData;
+    QString text;
+    for (const QString& line : displayedLines)
+        text += line + QLatin1Char('\n');
+    data->setText(text);
+    data->setHtml(copy.toHtml());
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+} // namespace dravenholm::resultslog

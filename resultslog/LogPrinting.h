@@ -1,0 +1,66 @@
+#pragma once
+// Printing the results log and copying it to the clipboard. Both build a hidden copy of the
+// log's lines (as displayed) in a text document and act on that copy, so the visible log,
+// its selection and its caret are never touched.
+
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace dravenholm::resultslog {
+
+inline constexpr const char* PrintJobTitle = "DRAVENHOLM Results Log";
+
+class PrintError : public std::runtime_error {
+public:
+    explicit PrintError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// The log's font in points, for paper and for rich text on the clipboard.
+QFont LogPrintFont();
+
+// The three lines put before the log when it is printed: an empty line, the title, exactly
+// 25 spaces and the date in the user's short date format, an empty line.
+QStringList PrintHeader(const QDate& date);
+
+// Fills the hidden copy with the header and the lines.
+void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines,
+                        const QDate& date);
+
+// Prints the document on the printer as one job titled "DRAVENHOLM Results Log", laid out in
+// the printable area of each page and continued on as many pages as needed. Throws
+// PrintError when the printer cannot take the job.
+void PrintDocument(const QTextDocument& document, QPrinter& printer);
+
+// The print dialog, behind a seam: true when the user asked to print.
+using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+
+class ScopedPrintDialogRunner {
+public:
+    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
+    ~ScopedPrintDialogRunner();
+    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
+    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
+
+private:
+    PrintDialogRunner previous_;
+};
+
+// The print command: builds the copy with the date of today, and for a log with lines shows
+// the print dialog and prints. True when a job was printed.
+bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent);
+
+// The copy command: the lines as plain text and as rich text in the log's font, one paragraph
+// per line. Without lines the clipboard is left alone. True when something was copied.
+bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines);
+
+} // namespace dravenholm::resultslog
