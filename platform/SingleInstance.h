@@ -1,0 +1,43 @@
+#pragma once
+// One running copy per user. The copy that starts first takes a lock file in the user's
+// runtime folder and later answers on a local socket; a copy that finds the lock taken asks
+// the running copy to bring its window forward and ends.
+//
+// The lock is taken atomically, so copies started at the same moment still leave exactly one
+// running, and a lock left behind by a copy that crashed does not stop the next start.
+
+#include <QString>
+
+class QWidget;
+
+namespace dravenholm::platform {
+
+// The name the program passes to AlreadyRunning.
+inline constexpr const char* InstanceBlockName = "Dravenholm6798412480871247";
+
+// The one request a later copy sends to the running copy: restore the window when it is
+// minimised, raise it and activate it. Anything else received on the channel is ignored.
+inline constexpr const char* BringForwardRequest = "DRAVENHOLM RAISE 1\n";
+
+// The folder of the lock file and of the channel: the user's runtime folder (private to the
+// user), the temporary folder when there is none.
+QString InstanceFolder();
+// The channel's full name in InstanceFolder(): the block name and the user name.
+QString InstanceChannelName(const QString& blockName);
+
+// Call first, before the application object, any window or any file of the program exists.
+// False: this copy goes on starting; it holds one of `copiesAllowed` places until it ends.
+// True: `copiesAllowed` copies already run; the request to bring the running copy's window
+// forward has been sent (when the running copy could be reached within a few seconds) and
+// this copy must end at once with exit code 0.
+bool AlreadyRunning(const QString& blockName, int copiesAllowed);
+
+// In the running copy, once `window` exists: answer later copies by bringing it forward.
+// The channel closes with the application object. Returns false when it could not be opened
+// (the program then runs on, but a later copy cannot raise it).
+bool AnswerOtherCopies(QWidget* window);
+
+// Restores `window` when it is minimised, shows it, raises and activates it.
+void BringWindowForward(QWidget* window);
+
+} // namespace dravenholm::platform

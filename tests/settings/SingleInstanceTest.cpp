@@ -1,0 +1,170 @@
+// The one-copy rule with real processes: a small probe program goes through it exactly as the
+// program does, each test in its own runtime folder.
+#include "SingleInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace dravenholm::platform;
+
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    std::unique_ptr<QProcess> start(const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(runtime_.path());
+        process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
+        EXPECT_TRUE(process->waitForStarted(5000));
+        return process;
+    }
+
+    static bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs = 10000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output(process).contains(line + '\n')) {
+            if (timer.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
+                return output(process).contains(line + '\n');
+            process.waitForReadyRead(50);
+        }
+        return true;
+    }
+
+    static QByteArray output(QProcess& process) {
+        QByteArray& text = seen_[&process];
+        text += process.readAllStandardOutput();
+        return text;
+    }
+
+    // The probes' runtime folder is this test's, here too while the test runs.
+    void SetUp() override {
+        previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", previousRuntime_); }
+
+    static QString channelName() {
+        return InstanceChannelName(QString::fromLatin1(InstanceBlockName));
+    }
+
+    QTemporaryDir runtime_;
+    QByteArray previousRuntime_;
+    static inline std::map<QProcess*, QByteArray> seen_;
+};
+
+} // namespace
+
+TEST_F(SingleInstanceTest, TenCopiesStartedAtOnceLeaveExactlyOne) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 10; ++i)
+        copies.push_back(start({QStringLiteral("run"), QStringLiteral("3000")}));
+    int running = 0;
+    int ended = 0;
+    for (auto& copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(20000));
+        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy->exitCode(), 0);
+        const QByteArray text = output(*copy);
+        running += text.contains("READY\n");
+        ended += text.contains("SECOND\n");
+    }
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(ended, 9);
+}
+
+TEST_F(SingleInstanceTest, ASecondCopyRestoresTheMinimisedFirstAndEndsWithoutAWindow) {
+    auto first = start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+
+    QElapsedTimer timer;
+    timer.start();
+    auto second = start({QStringLiteral("run"), QStringLiteral("20000")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED"));
+    // The first copy ends after its window came back; then the next start runs normally.
+    ASSERT_TRUE(first->waitForFinished(10000));
+    auto third = start({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(third->waitForFinished(10000));
+    EXPECT_EQ(output(*third), "READY\n");
+}
+
+TEST_F(SingleInstanceTest, ACopyThatCrashedDoesNotStopTheNextStart) {
+    auto crashed = start({QStringLiteral("crash")});
+    ASSERT_TRUE(crashed->waitForFinished(10000));
+    EXPECT_EQ(crashed->exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(QDir(runtime_.path()).entryList(QDir::System | QDir::Files).isEmpty())
+        << "the crashed copy left its lock and channel behind";
+
+    auto next = start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*next, "READY"));
+    // Its channel works: a later copy reaches it.
+    auto later = start({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(later->waitForFinished(10000));
+    EXPECT_EQ(output(*later), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*next, "RESTORED"));
+    next->waitForFinished(10000);
+}
+
+TEST_F(SingleInstanceTest, TheRunningCopyIgnoresEverythingButTheOneRequest) {
+    auto first = start({QStringLiteral("run"), QStringLiteral("30000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+
+    const QByteArray request(BringForwardRequest);
+    const std::vector<std::pair<const char*, QByteArray>> garbage = {
+        {"nothing", QByteArray()},
+        {"a word", QByteArray("hello\n")},
+        {"the request in other case", request.toLower()},
+        {"the request cut short", request.left(request.size() - 1)},
+        {"the request with more after it", request + "x"},
+        {"binary", QByteArray("\x00\xFF\x01\xFE", 4)},
+        {"a megabyte", QByteArray(1 << 20, 'A')},
+    };
+    for (const auto& [name, bytes] : garbage) {
+        SCOPED_TRACE(name);
+        QLocalSocket socket;
+        socket.connectToServer(channelName());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(500);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(2000);
+    }
+    // Peers that connect and then say nothing, or stop half-way, block nothing.
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(channelName());
+        silent.back()->waitForConnected(2000);
+        silent.back()->write(request.left(5));
+        silent.back()->flush();
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(output(*first).contains("RESTORED")) << output(*first).constData();
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // Once the silent peers have been dropped, a real later copy still gets through.
+    QTest::qWait(2200);
+    auto second = start({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED"));
+    first->waitForFinished(10000);
+}
