@@ -1,16 +1,15 @@
 // Program entry.
+#include "Dravenholm_Branding_001.h"
+#include "Dravenholm_MainForm.h"
 #include "ErrorReport.h"
 #include "SystemLocale.h"
-
-#include <QLabel>
 
 int main(int argc, char** argv) {
     dravenholm::platform::Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
     dravenholm::platform::ApplySystemNumberFormat();
-    QLabel window(QStringLiteral("Dravenholm"));
-    window.setWindowTitle(QStringLiteral("Dravenholm"));
-    window.resize(574, 572);
+    dravenholm::TFormDravenholm window;
+    dravenholm::CreateFormDravenholmBranding();
     window.show();
     return app.exec();
 }

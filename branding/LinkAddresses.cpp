@@ -1,0 +1,7 @@
+#include "LinkAddresses.h"
+
+namespace dravenholm {
+
+QString SupplierLinkAddress = QString::fromLatin1(MakerWebAddress);
+
+} // namespace dravenholm

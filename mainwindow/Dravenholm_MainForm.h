@@ -1,0 +1,233 @@
+#pragma once
+// The main window: the category list, the two unit lists, the entry and result fields with
+// their buttons, the results log and the menu bar. Every control is a public member named as
+// its objectName; every event handler is a public method, so other windows and the tests can
+// call them. The handlers are split by concern:
+//   Dravenholm_MainForm.cpp  creation, layout, selection and conversion
+//   ResultsLogCommands.cpp   the results-log commands
+//   SettingsCommands.cpp     first show, close, the Settings menu, window-wide keys and mouse
+//   LinkCommands.cpp         the Help menu, About and the supplier and give-away links
+
+#include "Dravenholm_Units.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QStyle>
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPrintDialog;
+class QPushButton;
+class QTextDocument;
+class QTimer;
+
+namespace dravenholm {
+
+namespace platform {
+class Picture;
+}
+
+class TFormDravenholm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormDravenholm(QWidget* parent = nullptr);
+    ~TFormDravenholm() override;
+
+    // The client area (below the menu bar).
+    static constexpr int ClientWidth = 574;
+    static constexpr int ClientHeight = 572;
+    // The row of the decimals controls, which the scientific-format label shares.
+    static constexpr int DecimalsRowTop = 380;
+
+    // --- Controls, top to bottom, left to right --------------------------------------------
+    platform::Picture* ImageDravenholmBanner;
+    platform::Picture* ImageSupplier_MainForm;
+    QLabel* LabelProvidedByWebAddress;
+    QLabel* LabelGiveAwayYourOwn;
+    QListWidget* ListBoxConvertCategory;
+    QLabel* LabelConvertFromUnit;
+    QListWidget* ListBoxConvertFromUnit;
+    QLabel* LabelConvertToUnit;
+    QListWidget* ListBoxConvertToUnit;
+    QLabel* LabelFromUnit;
+    QLabel* LabelToUnit;
+    QLabel* LabelScientificFormat;
+    QLineEdit* EditFromValue;
+    QLabel* LabelEqualSign;
+    QLineEdit* EditToValue;
+    QPushButton* BitBtnCalculateEntry;
+    QPushButton* BitBtnMultiplyBy2;
+    QPushButton* BitBtnMultiplyBy3;
+    QPushButton* BitBtnMultiplyBy4;
+    QPushButton* BitBtnMultiplyBy5;
+    QPushButton* BitBtnMultiplyBy10;
+    QPushButton* BitBtnReciprocal;
+    QPushButton* BitBtnDivideBy2;
+    QPushButton* BitBtnDivideBy3;
+    QPushButton* BitBtnDivideBy4;
+    QPushButton* BitBtnDivideBy5;
+    QPushButton* BitBtnDivideBy10;
+    QPushButton* BitBtnCalulateResult;
+    QLabel* LabelDecimalPlaces;
+    QComboBox* ComboBoxDecimalPlaces;
+    QPushButton* BitBtnAddToResultsLog;
+    QFrame* Bevel1;
+    QLabel* LabelResultsLog;
+    QPushButton* BitBtnOpenLogFile;
+    QPushButton* BitBtnSaveLogFile;
+    QPushButton* BitBtnEmailLog;
+    QPushButton* BitBtnPrintLog;
+    QPushButton* BitBtnNewLog;
+    QPushButton* BitBtnCopyLogToClipboard;
+    QPushButton* BitBtnDeleteLogLine;
+    QPushButton* BitBtnCalculatorStringToLog;
+    QPushButton* BitBtnAddNoteToLog;
+    QPlainTextEdit* MemoResultsLog;
+    QListWidget* ListBoxLoadLogEntries;    // hidden
+    QTextDocument* RichEditResultsLogCopy; // hidden rich-text copy of the log
+    QList<QIcon> ImageList1;               // icon i belongs to category i
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+    QPrintDialog* PrintDialog1 = nullptr;  // made by the print command on first use
+    QTimer* TimerSplashShow;
+
+    // --- Menu bar ---------------------------------------------------------------------------
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Openresultslogfile1;
+    QAction* Savelresultsogfile1;
+    QAction* N1;
+    QAction* Emailresultslog1;
+    QAction* Printresultslog1;
+    QAction* N4;
+    QAction* Exit1;
+    QMenu* Edit1;
+    QAction* Clearresultslog1;
+    QAction* Copyresultslogtoclipboard1;
+    QAction* Deleteselecteditemsinresultslog1;
+    QAction* N3;
+    QAction* AddnotetoResultsLog1;
+    QAction* CalculateentryforResultsLog1;
+    QMenu* Settings1;
+    QAction* Smallfontsize1;
+    QAction* Mediumfontsize1;
+    QAction* Largefontsize1;
+    QAction* N7;
+    QAction* Usethousandsseparator1;
+    QAction* Scientificformat1;
+    QAction* N5;
+    QAction* Englishspelling1;
+    QAction* USAspelling1;
+    QAction* N6;
+    QAction* Restoredefaultsettings1;
+    QMenu* Help1;
+    QAction* Contents1;
+    QAction* Index1;
+    QAction* N2;
+    QAction* About1;
+    QAction* GiveAwaySpacing;
+    QAction* GiveAwayYourOwnBrandedVersion1;
+
+    // --- Creation, selection and conversion (Dravenholm_MainForm.cpp) -----------------------
+    void FormCreate();
+    void ListBoxConvertCategoryDrawItem(QPainter* canvas, int index, const QRect& rect,
+                                        QStyle::State state);
+    void ListBoxConvertCategoryClick();
+    void ListBoxConvertFromUnitClick();
+    void ListBoxConvertToUnitClick();
+    void FillUnitLists(int first, int count, double value);
+    void UpdateFromUnitLabel();
+    void UpdateToUnitLabel();
+    int UnitIndexOfName(const QString& name) const;
+
+    void CalculateResult();
+    ResultFormat ChosenResultFormat() const;
+    static bool AboveAbsoluteZero(UnitIndex unit, double value);
+    static bool IsDegreeUnitName(const QString& name);
+    void EditFromValueChange();
+    void EditFromValueEnter();
+    void EditFromValueExit();
+    void EditFromValueKeyPress(QChar& key);
+    void BitBtnCalulateResultClick();
+    void ComboBoxDecimalPlacesClick();
+    void BitBtnMultiplyBy2Click(QObject* sender);
+    void BitBtnCalculateEntryClick();
+
+    // Draws the branding form's banner and supplier logo into the window (first show).
+    void DrawBrandingPictures();
+
+    // Selects a row of a list without raising its click handler.
+    static void SelectRow(QListWidget* list, int row);
+    // A list's font size in points, and its fixed item height in pixels.
+    static int ListFontPoints(const QListWidget* list);
+    static void SetListItemHeight(QListWidget* list, int height);
+    static int ListItemHeight(const QListWidget* list);
+
+    // --- Results log (ResultsLogCommands.cpp) -----------------------------------------------
+    void BitBtnAddToResultsLogClick();
+    void BitBtnOpenLogFileClick();
+    void BitBtnSaveLogFileClick();
+    void BitBtnEmailLogClick();
+    void BitBtnPrintLogClick();
+    void BitBtnNewLogClick();
+    void BitBtnCopyLogToClipboardClick();
+    void BitBtnDeleteLogLineClick();
+    void BitBtnCalculatorStringToLogClick();
+    void BitBtnAddNoteToLogClick();
+
+    // --- First show, close and settings (SettingsCommands.cpp) ------------------------------
+    void FormShow();
+    void FormClose();
+    void SetDefaultSettings();
+    void SetFontSize(int points);
+    void SetSpelling(Spelling spelling);
+    void ApplyScientificDisplay();
+    void Smallfontsize1Click();
+    void Mediumfontsize1Click();
+    void Largefontsize1Click();
+    void Usethousandsseparator1Click();
+    void Scientificformat1Click();
+    void Englishspelling1Click();
+    void USAspelling1Click();
+    void Restoredefaultsettings1Click();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    void Exit1Click();
+
+    // --- Help, About and links (LinkCommands.cpp) -------------------------------------------
+    void ImageSupplier_MainFormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                         QPoint position);
+    void LabelProvidedByWebAddressMouseDown();
+    void LabelGiveAwayYourOwnClick();
+    void GiveAwayYourOwnBrandedVersion1Click();
+    void Contents1Click();
+    void Index1Click();
+    void About1Click();
+    void TimerSplashShowTimer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectHandlers();
+    void watchListClicks(QListWidget* list, void (TFormDravenholm::*handler)());
+
+    QWidget* client_ = nullptr;
+    bool shown_ = false;
+    bool rowChangedByPress_ = false;
+};
+
+} // namespace dravenholm
