@@ -382,6 +382,9 @@ void TFormCalculatorPopUp::FormClose() {
 }
 
 void TFormCalculatorPopUp::PlaceAt(int x, int y) {
+    // The platform window knows the frame's size (where the platform tells it beforehand).
+    if (!testAttribute(Qt::WA_WState_Created))
+        create();
     QSize size = frameGeometry().size();
     if (size.width() < width() || size.height() < height())
         size = this->size();

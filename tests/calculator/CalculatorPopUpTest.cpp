@@ -1,16 +1,40 @@
 #include "CalculatorPopUp.h"
 
 #include "CalculatorKeys.h"
+#include "MemoryFile.h"
 #include "NumberFormat.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
 
 using namespace dravenholm;
+using platform::BoxKind;
 
 namespace {
+
+QByteArray bytesOf(double value) {
+    const auto bytes = MemoryToBytes(value);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 class CalculatorWindow : public ::testing::Test {
 protected:
@@ -19,21 +43,34 @@ protected:
         form_ = FormCalculatorPopUp();
         form_->RightEditInputDisplay->setText(QStringLiteral("0"));
         form_->LabelNextCalcOperation->clear();
-        form_->show();
     }
     ~CalculatorWindow() override {
-        if (form_->isVisible())
+        if (form_ && form_->isVisible())
             form_->close();
     }
 
-    // Presses the middle of the key with this code.
-    void press(int code) {
-        const KeySpan& column = KeyPadColumns[static_cast<size_t>(code % 10)];
-        const KeySpan& row = KeyPadRows[static_cast<size_t>(code / 10)];
-        form_->ImageKeyPadMouseDown(Qt::LeftButton, (column.first + column.last) / 2,
-                                    (row.first + row.last) / 2);
+    void open() { form_->show(); }
+
+    // Presses the middle of the key with this name.
+    void press(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
+        for (const auto& key : KeyPadKeys) {
+            if (QString::fromStdU16String(KeyPadKeyName(key.code)) != name)
+                continue;
+            const KeySpan& column = KeyPadColumns[static_cast<size_t>(key.code % 10)];
+            const KeySpan& row = KeyPadRows[static_cast<size_t>(key.code / 10)];
+            form_->ImageKeyPadMouseDown(button, (column.first + column.last) / 2,
+                                        (row.first + row.last) / 2);
+            return;
+        }
+        ADD_FAILURE() << "no key " << name.toStdString();
+    }
+    void pressAll(const QString& keys) {
+        for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts))
+            press(name);
     }
     QString display() const { return form_->RightEditInputDisplay->text(); }
+    QString memoryLabel() const { return form_->LabelMemoryContent->text(); }
+    QString memoryFile() const { return data_.file(QStringLiteral("mem.dat")); }
 
     ScopedNumberFormat format_{{u'.', u','}};
     testsupport::TempDataFolder data_;
@@ -41,31 +78,334 @@ protected:
     TFormCalculatorPopUp* form_ = nullptr;
 };
 
+enum class Closing { Ok, SignOutline, CloseBox };
+
 } // namespace
 
-TEST_F(CalculatorWindow, KeypadSumAcceptedWithOk) {
-    press(22); // 2
-    press(keycode::Add);
-    press(23); // 3
-    press(keycode::Equals);
-    EXPECT_EQ(display(), "5");
-    form_->ImageOKbuttonMouseDown(Qt::LeftButton, 5, 5);
+TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
+    const struct {
+        const char* keys;
+        Closing closing;
+        bool accepted;
+        double result;
+    } cases[] = {
+        {"5", Closing::Ok, true, 0}, // the typed number was never completed
+        {"5 =", Closing::Ok, true, 5},
+        {"2 +", Closing::Ok, false, 2},
+        {"9 SR", Closing::SignOutline, true, 3},
+        {"5 = +/-", Closing::Ok, true, 5},
+        {"5 =", Closing::CloseBox, false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ResetCalculatorState();
+        form_->RightEditInputDisplay->setText(QStringLiteral("0"));
+        open();
+        pressAll(QString::fromLatin1(c.keys));
+        QFile::remove(memoryFile());
+        switch (c.closing) {
+        case Closing::Ok:
+            QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+            break;
+        case Closing::SignOutline:
+            QTest::mouseClick(form_->ImageSignOutline, Qt::RightButton);
+            break;
+        case Closing::CloseBox:
+            form_->close();
+            break;
+        }
+        EXPECT_FALSE(form_->isVisible());
+        EXPECT_EQ(CalculatorAccepted, c.accepted);
+        EXPECT_EQ(CalculatorResult, c.result);
+        EXPECT_TRUE(QFile::exists(memoryFile())); // every closing writes the memory
+    }
+}
+
+TEST_F(CalculatorWindow, KeypadPressesByPosition) {
+    open();
+    // Real mouse presses on the picture, right button included.
+    QTest::mouseClick(form_->ImageKeyPad, Qt::RightButton, {}, QPoint(55, 45)); // 4
+    QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(200, 78)); // -
+    EXPECT_EQ(form_->LabelNextCalcOperation->text(), "-");
+    EXPECT_EQ(CalculatorState, CalcState::Subtract);
+    // Gaps and the memory field only empty the operation sign.
+    for (const QPoint gap : {QPoint(35, 10), QPoint(50, 28), QPoint(50, 157), QPoint(60, 140)}) {
+        QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(55, 45)); // 4 again
+        form_->LabelNextCalcOperation->setText(QStringLiteral("-"));
+        QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, gap);
+        EXPECT_EQ(form_->LabelNextCalcOperation->text(), "") << gap.x() << "," << gap.y();
+    }
+    EXPECT_EQ(display(), "4444");
+    EXPECT_EQ(CalculatorState, CalcState::Subtract);
+    EXPECT_EQ(CalculatorResult, 4);
+    // Presses on the memory value and on the operation sign reach the pictures under them.
+    EXPECT_EQ(form_->childAt(QPoint(100, 177)), form_->ImageKeyPad);
+    EXPECT_EQ(form_->childAt(QPoint(179, 20)), form_->ImageSignOutline);
+}
+
+TEST_F(CalculatorWindow, KeyboardKeys) {
+    open();
+    QWidget* edit = form_->RightEditInputDisplay;
+    QTest::keyClicks(edit, QStringLiteral("12+3"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(display(), "15");
+    EXPECT_EQ(CalculatorResult, 15);
+    EXPECT_EQ(form_->LabelNextCalcOperation->text(), "=");
+
+    QTest::keyClicks(edit, QStringLiteral("x2="));
+    EXPECT_EQ(display(), "30");
+    QTest::keyClicks(edit, QStringLiteral("*2X="));
+    EXPECT_EQ(display(), "60"); // capital X does nothing
+    QTest::keyClicks(edit, QStringLiteral("-7="));
+    EXPECT_EQ(display(), "53"); // "-" subtracts and never reaches the display
+    QTest::keyClicks(edit, QStringLiteral("/2="));
+    EXPECT_EQ(display(), "26.5");
+    EXPECT_EQ(form_->LabelNextCalcOperation->text(), "=");
+
+    // Letters, spaces and Ctrl+V are refused; the separator and backspace are the edit's.
+    QTest::keyClicks(edit, QStringLiteral("7a .5"));
+    EXPECT_EQ(display(), "7.5");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(display(), "7.");
+
+    // Esc does nothing, in the display or on the window.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(form_, Qt::Key_Escape);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(display(), "7.");
+}
+
+TEST_F(CalculatorWindow, TypedDigitsAreLimitedKeypadDigitsAreNot) {
+    open();
+    QWidget* edit = form_->RightEditInputDisplay;
+    QTest::keyClicks(edit, QStringLiteral("123456789012"));
+    boxes_.expect();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text.toStdU16String(), PreDecimalLimitMessage);
+    QTest::keyClicks(edit, QStringLiteral(".12345678"));
+    boxes_.expect();
+    QTest::keyClicks(edit, QStringLiteral("9"));
+    ASSERT_EQ(boxes_.shown().size(), 2u);
+    EXPECT_EQ(boxes_.shown()[1].text.toStdU16String(), PostDecimalLimitMessage);
+    EXPECT_EQ(display(), "123456789012.12345678");
+
+    pressAll(QStringLiteral("C 1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
+    EXPECT_EQ(display(), "12345678901234");
+    EXPECT_EQ(boxes_.shown().size(), 2u);
+}
+
+TEST_F(CalculatorWindow, TypedDigitAfterAFunctionStartsANewNumber) {
+    open();
+    pressAll(QStringLiteral("2 + 7 = SR"));
+    EXPECT_EQ(display(), "3");
+    QTest::keyClicks(form_->RightEditInputDisplay, QStringLiteral("1"));
+    EXPECT_EQ(display(), "1");
+}
+
+TEST_F(CalculatorWindow, SquareRootMessageAndOverflowReport) {
+    open();
+    boxes_.expect();
+    pressAll(QStringLiteral("5 +/- SR"));
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Information);
+    EXPECT_EQ(boxes_.shown()[0].text, "A negative number does not have a square root.");
+    EXPECT_EQ(display(), "-5");
+
+    form_->RightEditInputDisplay->setText(QStringLiteral("1") + QString(308, u'0'));
+    pressAll(QStringLiteral("x"));
+    boxes_.expect();
+    pressAll(QStringLiteral("="));
+    ASSERT_EQ(boxes_.shown().size(), 2u);
+    EXPECT_EQ(boxes_.shown()[1].kind, BoxKind::Error);
+    EXPECT_EQ(boxes_.shown()[1].text, "Floating point overflow");
+    EXPECT_EQ(CalculatorState, CalcState::Multiply);
+    EXPECT_EQ(display(), QStringLiteral("1") + QString(308, u'0'));
+}
+
+TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
+    const struct {
+        const char* name;
+        QByteArray bytes;  // empty: no file
+        bool makeFolder;   // a folder in the file's place
+        const char* error; // start of the reported text, null: none
+        double memory;
+        const char* label;
+    } cases[] = {
+        {"missing", {}, false, nullptr, 0, "0"},
+        {"valid", bytesOf(2.5), false, nullptr, 2.5, "2.5"},
+        {"negative zero", bytesOf(-0.0), false, nullptr, -0.0, "0"},
+        {"longer", bytesOf(-7.25) + "more", false, nullptr, -7.25, "-7.25"},
+        {"short", QByteArray("\0\0\0", 3), false, "Read beyond end of file: ", 0, "0"},
+        {"not a number", bytesOf(std::numeric_limits<double>::quiet_NaN()), false,
+         "Invalid number in file: ", 0, "0"},
+        {"infinite", bytesOf(std::numeric_limits<double>::infinity()), false,
+         "Invalid number in file: ", 0, "0"},
+        {"folder", {}, true, "File access denied: ", 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(data_.path()).removeRecursively();
+        QDir().mkpath(data_.path());
+        if (!c.bytes.isEmpty())
+            writeFile(memoryFile(), c.bytes);
+        if (c.makeFolder)
+            QDir().mkpath(memoryFile());
+        CalculatorMemory = 99;
+        boxes_.clear();
+        if (c.error)
+            boxes_.expect();
+        open();
+        EXPECT_TRUE(form_->isVisible());
+        EXPECT_EQ(CalculatorMemory, c.memory);
+        EXPECT_EQ(memoryLabel(), c.label);
+        if (c.error) {
+            ASSERT_EQ(boxes_.shown().size(), 1u);
+            EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Error);
+            EXPECT_TRUE(boxes_.shown()[0].text.startsWith(c.error))
+                << boxes_.shown()[0].text.toStdString();
+        }
+        if (c.makeFolder)
+            boxes_.expect(); // and the write at closing fails the same way
+        form_->close();
+        EXPECT_FALSE(form_->isVisible());
+        if (!c.makeFolder) {
+            // Rewritten as exactly 8 bytes (the longer file included).
+            QFile file(memoryFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytesOf(c.memory));
+        }
+    }
+}
+
+TEST_F(CalculatorWindow, ReadOnlyMemoryFile) {
+    writeFile(memoryFile(), bytesOf(4));
+    QFile::setPermissions(memoryFile(), QFile::ReadOwner | QFile::ReadUser);
+    if (QFileInfo(memoryFile()).isWritable())
+        GTEST_SKIP() << "the permissions do not bind this user";
+    boxes_.expect();
+    open();
+    EXPECT_EQ(CalculatorMemory, 0);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_TRUE(boxes_.shown()[0].text.startsWith("File access denied: "));
+    boxes_.expect();
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    ASSERT_EQ(boxes_.shown().size(), 2u);
+    QFile file(memoryFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytesOf(4)); // left as it was
+}
+
+TEST_F(CalculatorWindow, UnwritableFolderAtClosingIsReportedAndTheWindowCloses) {
+    platform::ScopedDataFolder gone(data_.file(QStringLiteral("no/such/folder")));
+    open();
+    EXPECT_TRUE(boxes_.shown().empty()); // a missing file is no error
+    pressAll(QStringLiteral("6 MS"));
+    boxes_.expect();
+    QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
     EXPECT_FALSE(form_->isVisible());
     EXPECT_TRUE(CalculatorAccepted);
-    EXPECT_EQ(CalculatorResult, 5);
-    EXPECT_EQ(CalculatorResultText(CalculatorResult), "5");
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Error);
+}
+
+TEST_F(CalculatorWindow, WhatSurvivesAReopeningAndANewWindow) {
+    open();
+    pressAll(QStringLiteral("7 MS C 2 + 3"));
+    form_->close();
+    EXPECT_EQ(CalculatorState, CalcState::Add);
+
+    open();
+    EXPECT_EQ(display(), "3");
+    EXPECT_EQ(CalculatorResult, 2);
+    EXPECT_EQ(CalculatorState, CalcState::None);
+    EXPECT_EQ(memoryLabel(), "7");
+    pressAll(QStringLiteral("4"));
+    EXPECT_EQ(display(), "4"); // the first digit starts a new number
+    form_->close();
+
+    delete form_;
+    CalculatorMemory = 0;
+    form_ = FormCalculatorPopUp();
+    open();
+    EXPECT_EQ(CalculatorMemory, 7);
+    EXPECT_EQ(memoryLabel(), "7");
+    form_->close();
+
+    QFile::remove(memoryFile());
+    open();
+    EXPECT_EQ(CalculatorMemory, 0);
+}
+
+TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const struct {
+        int x;
+        int y;
+        bool centred;
+    } cases[] = {{-1, 900, true}, {-300, 0, true}, {0, 10, false}, {210, 410, false}};
+    for (const auto& c : cases) {
+        QPoint placed;
+        QSize frame;
+        QTimer::singleShot(0, form_, [&] {
+            placed = form_->frameGeometry().topLeft();
+            frame = form_->frameGeometry().size();
+            QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(55, 45));   // 4
+            QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(200, 110)); // =
+            QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+        });
+        openCalculator(c.x, c.y);
+        EXPECT_FALSE(form_->isVisible());
+        EXPECT_TRUE(CalculatorAccepted);
+        EXPECT_EQ(CalculatorResult, 4);
+        if (c.centred)
+            EXPECT_EQ(placed, QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                     screen.y() + (screen.height() - frame.height()) / 2));
+        else
+            EXPECT_EQ(placed, QPoint(c.x, c.y));
+    }
+}
+
+TEST(CalculatorResultText, EightDecimalsTrimmed) {
+    const struct {
+        char16_t separator;
+        double value;
+        const char* text;
+    } cases[] = {
+        {u'.', 2.5, "2.5"},
+        {u'.', 3, "3"},
+        {u'.', 1.0 / 3, "0.33333333"},
+        {u'.', 2.0 / 3, "0.66666667"},
+        {u'.', 1e-9, "0"},
+        {u'.', -1e-9, "0"},
+        {u'.', 123456789.123456789, "123456789.123457"},
+        {u'.', 1.5e20, "1.5E20"},
+        {u'.', 1e20, "1E20"},
+        {u'.', 2.5e20, "2.5E20"},
+        {u'.', 1e15, "1E15"},
+        {u'.', -0.1, "-0.1"},
+        {u',', 2.5, "2,5"},
+    };
+    for (const auto& c : cases) {
+        ScopedNumberFormat format({c.separator, 0});
+        EXPECT_EQ(CalculatorResultText(c.value), c.text) << c.value;
+    }
 }
 
 TEST(CalculatorOpener, StandsInForTheModalSession) {
     int calls = 0;
-    ScopedCalculatorOpener opener([&](int x, int y) {
-        ++calls;
-        EXPECT_EQ(x, 10);
-        EXPECT_EQ(y, 20);
-        CalculatorAccepted = true;
-        CalculatorResult = 2.5;
-    });
-    openCalculator(10, 20);
+    {
+        ScopedCalculatorOpener opener([&](int x, int y) {
+            ++calls;
+            EXPECT_EQ(x, 10);
+            EXPECT_EQ(y, 20);
+            CalculatorAccepted = true;
+            CalculatorResult = 2.5;
+        });
+        openCalculator(10, 20);
+    }
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(CalculatorAccepted);
     EXPECT_EQ(CalculatorResultText(CalculatorResult), "2.5");
