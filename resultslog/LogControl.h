@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 class QPlainTextEdit;
 class QTextBlock;
 class QTextCursor;
@@ -47,6 +49,10 @@ void SetLogText(QPlainTextEdit* log, const QString& text);
 void ClearLog(QPlainTextEdit* log);
 // Removes exactly the current selection; nothing without one.
 void DeleteLogSelection(QPlainTextEdit* log);
+
+// A QString of exactly these UTF-16 units (QString::fromStdU16String would drop a leading
+// byte-order mark).
+QString ToQString(std::u16string_view text);
 
 // Lower level, shared with the hidden copies used by print and copy.
 // Inserts the text of one line at the cursor, with stand-ins for break characters.

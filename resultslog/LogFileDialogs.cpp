@@ -1,8 +1,11 @@
 #include "LogFileDialogs.h"
 
+#include "LogControl.h"
 #include "LogFileFormat.h"
 
 #include <QFileDialog>
+
+#include <memory>
 
 namespace dravenholm::resultslog {
 
@@ -19,8 +22,12 @@ QString& lastChosen(LogFileDialog kind) {
     return kind == LogFileDialog::Open ? open : save;
 }
 
-QString runFileDialog(LogFileDialog kind, QWidget* parent, const QString& lastName) {
-    QFileDialog dialog(parent);
+QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog* given,
+                      const QString& lastName) {
+    std::unique_ptr<QFileDialog> own;
+    if (!given)
+        own = std::make_unique<QFileDialog>(parent);
+    QFileDialog& dialog = given ? *given : *own;
     const bool saving = kind == LogFileDialog::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -37,13 +44,13 @@ QString runFileDialog(LogFileDialog kind, QWidget* parent, const QString& lastNa
 
 } // namespace
 
-QString ChooseLogFile(LogFileDialog kind, QWidget* parent) {
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog* dialog) {
     QString& last = lastChosen(kind);
     const QString chosen = currentRunner() ? currentRunner()(kind, parent, last)
-                                           : runFileDialog(kind, parent, last);
+                                           : runFileDialog(kind, parent, dialog, last);
     if (chosen.isEmpty())
         return {};
-    last = QString::fromStdU16String(WithDefaultExtension(chosen.toStdU16String()));
+    last = ToQString(WithDefaultExtension(chosen.toStdU16String()));
     return last;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace dravenholm::resultslog {
@@ -21,8 +22,8 @@ using FileDialogRunner =
 
 // Asks for a log file: the filter above, ".DRVH" added to a name typed without extension,
 // the question before overwriting on save; each dialog starts with the name last chosen in
-// it during the run. Empty when cancelled.
-QString ChooseLogFile(LogFileDialog kind, QWidget* parent);
+// it during the run. Empty when cancelled. The window's own dialog object is used when given.
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog* dialog = nullptr);
 
 // Forgets the names chosen so far.
 void ForgetChosenLogFiles();

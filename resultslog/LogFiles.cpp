@@ -1,5 +1,6 @@
 #include "LogFiles.h"
 
+#include "LogControl.h"
 #include "LogFileFormat.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ QStringList ReadLogFile(const QString& path) {
 
     QStringList lines;
     for (const auto& line : DecodeLogFile(std::string_view(bytes.constData(), bytes.size())))
-        lines.push_back(QString::fromStdU16String(line));
+        lines.push_back(ToQString(line));
     return lines;
 }
 

@@ -72,14 +72,27 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
         throw PrintError(QStringLiteral("The printer could not finish the print job."));
 }
 
-bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
+QPrinter& LogPrinter() {
+    // Made once and kept for the run (never destroyed after the application object).
+    static QPrinter* printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        made->setDocName(QString::fromLatin1(PrintJobTitle));
+        return made;
+    }();
+    return *printer;
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog) {
     if (const auto& runner = currentPrintDialogRunner())
         return runner(printer, parent);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
+    if (!dialog || dialog->printer() != &printer) {
+        dialog = new QPrintDialog(&printer, parent);
+        dialog->setObjectName(QStringLiteral("PrintDialog1"));
+        dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    }
+    return dialog->exec() == QDialog::Accepted;
 }
 
 ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner)
@@ -91,13 +104,13 @@ ScopedPrintDialogRunner::~ScopedPrintDialogRunner() {
     currentPrintDialogRunner() = std::move(previous_);
 }
 
-bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent) {
+bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,
+              QPrintDialog*& dialog) {
     BuildPrintDocument(copy, displayedLines, QDate::currentDate());
     if (displayedLines.isEmpty())
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(PrintJobTitle));
-    if (!RunPrintDialog(printer, parent))
+    QPrinter& printer = LogPrinter();
+    if (!RunPrintDialog(printer, parent, dialog))
         return false;
     if (!printer.isValid())
         throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+class QPrintDialog;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -40,9 +41,13 @@ void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines,
 // PrintError when the printer cannot take the job.
 void PrintDocument(const QTextDocument& document, QPrinter& printer);
 
-// The print dialog, behind a seam: true when the user asked to print.
+// The printer the log is printed on; it keeps the user's choices for the whole run.
+QPrinter& LogPrinter();
+
+// The print dialog, behind a seam: true when the user asked to print. The dialog edits the
+// printer it was made for; made on first use when dialog is null.
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog);
 
 class ScopedPrintDialogRunner {
 public:
@@ -56,8 +61,10 @@ private:
 };
 
 // The print command: builds the copy with the date of today, and for a log with lines shows
-// the print dialog and prints. True when a job was printed.
-bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent);
+// the print dialog (made on first use, owned by parent) and prints on LogPrinter(). True when
+// a job was printed.
+bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,
+              QPrintDialog*& dialog);
 
 // The copy command: the lines as plain text and as rich text in the log's font, one paragraph
 // per line. Without lines the clipboard is left alone. True when something was copied.

@@ -1,5 +1,6 @@
 #include "SendEmail.h"
 
+#include "LogControl.h"
 #include "MessageBoxes.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ ScopedMailRunner::~ScopedMailRunner() { currentRunner() = std::move(previous_); 
 std::uint32_t SendEmail(QWidget* /*parent*/, const MailParameters& parameters) {
     QStringList arguments;
     for (const auto& argument : MailHelperArguments(parameters))
-        arguments.push_back(QString::fromStdU16String(argument));
+        arguments.push_back(resultslog::ToQString(argument));
     const QString program = QString::fromLatin1(MailHelperProgram);
 
     MailRunResult result;

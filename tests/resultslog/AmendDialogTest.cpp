@@ -1,0 +1,99 @@
+#include "Dravenholm_AddLogText.h"
+
+#include "LogControl.h"
+#include "LogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace dravenholm;
+
+namespace {
+
+// Opens the dialog modally (a real modal session) and lets `inside` act on it while it is
+// open; a safety timer closes it should `inside` leave it open.
+void openAndAct(TFormDravenholm_LogText& dialog, int x, int y,
+                std::function<void()> inside) {
+    bool ran = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ran = true;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        inside();
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, &dialog, [&] {
+        ADD_FAILURE() << "the dialog stayed open";
+        dialog.reject();
+    });
+    safety.start(5000);
+    dialog.OpenTextToLogForm(x, y);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+TEST(AmendDialog, LooksAsDesigned) {
+    TFormDravenholm_LogText dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Amend results log");
+    EXPECT_EQ(dialog.size(), QSize(341, 278));
+    EXPECT_EQ(dialog.Memo_TextToResultsLog->geometry(), QRect(0, 0, 341, 237));
+    EXPECT_FALSE(dialog.Memo_TextToResultsLog->isReadOnly());
+    EXPECT_EQ(dialog.BitBtn_AddTextToResultsLog->text(), "OK");
+    EXPECT_EQ(dialog.BitBtn_AddTextToResultsLog->geometry(), QRect(96, 248, 75, 25));
+    EXPECT_TRUE(dialog.BitBtn_AddTextToResultsLog->isDefault());
+    EXPECT_EQ(dialog.BitBtn_AddTextCancel->text(), "Cancel");
+    EXPECT_EQ(dialog.BitBtn_AddTextCancel->geometry(), QRect(180, 248, 75, 25));
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("Memo_TextToResultsLog"),
+              dialog.Memo_TextToResultsLog);
+}
+
+TEST(AmendDialog, PlacementFollowsXOrCentresOnTheScreen) {
+    TFormDravenholm_LogText dialog;
+    EXPECT_EQ(dialog.PlacementFor(0, 0), QPoint(0, 0));
+    EXPECT_EQ(dialog.PlacementFor(220, 310), QPoint(220, 310));
+    EXPECT_EQ(dialog.PlacementFor(5, -40), QPoint(5, -40));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize outer = dialog.frameGeometry().size();
+    const QPoint centred((screen.width() - outer.width()) / 2,
+                         (screen.height() - outer.height()) / 2);
+    EXPECT_EQ(dialog.PlacementFor(-1, 999), centred);
+    EXPECT_EQ(dialog.PlacementFor(-200, 5), centred);
+}
+
+TEST(AmendDialog, OkAcceptsCancelCloseBoxAndEscapeDoNot) {
+    TFormDravenholm_LogText dialog;
+    LogTextAccepted = true;
+    openAndAct(dialog, 30, 40, [&] {
+        EXPECT_FALSE(LogTextAccepted); // reset on every opening
+        EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+        QTest::keyClicks(dialog.Memo_TextToResultsLog, "note");
+        QTest::keyClick(dialog.Memo_TextToResultsLog, Qt::Key_Return); // a new line, not OK
+        QTest::keyClicks(dialog.Memo_TextToResultsLog, "two");
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::mouseClick(dialog.BitBtn_AddTextToResultsLog, Qt::LeftButton);
+    });
+    EXPECT_TRUE(LogTextAccepted);
+    EXPECT_EQ(resultslog::LogText(dialog.Memo_TextToResultsLog), "note\r\ntwo");
+
+    openAndAct(dialog, 0, 0, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()); // Escape is not bound to Cancel
+        QTest::mouseClick(dialog.BitBtn_AddTextCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(LogTextAccepted);
+
+    openAndAct(dialog, 0, 0, [&] { dialog.close(); }); // the title bar's close box
+    EXPECT_FALSE(LogTextAccepted);
+}
