@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace dravenholm {
 
@@ -116,8 +117,10 @@ void paintLegend(QPainter& painter, const KeyPadKey& key, const QRectF& rect) {
     QString legend = toQString(key.legend);
     if (key.code == keycode::Subtract)
         legend = QStringLiteral("\u2212"); // a minus sign as wide as the plus
+    // Signs are drawn larger than letters and digits so that they read as well.
+    const bool sign = legend.size() == 1 && !legend.at(0).isLetterOrNumber();
     painter.setPen(colour);
-    painter.setFont(legendFont(legend.size() > 1 ? 11 : 14));
+    painter.setFont(legendFont(legend.size() > 1 ? 11 : sign ? 17 : 14));
     painter.drawText(rect, Qt::AlignCenter, legend);
 }
 
@@ -129,6 +132,12 @@ CalculatorOpener& currentOpener() {
 QPointer<TFormCalculatorPopUp>& theForm() {
     static QPointer<TFormCalculatorPopUp> form;
     return form;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
 // Fits a label's text into its width by shrinking the font (down to 7 pixels).
@@ -196,6 +205,11 @@ void TFormCalculatorPopUp::FormCreate() {
                 pressedKey_ = KeyPadKeyCode(x, y).value_or(-1);
                 ImageKeyPad->update();
                 ImageKeyPadMouseDown(button, x, y);
+                // A message box during the key took the release: the key is up again.
+                if (!(QGuiApplication::mouseButtons() & button)) {
+                    pressedKey_ = -1;
+                    ImageKeyPad->update();
+                }
             });
     connect(ImageKeyPad, &CalculatorPicture::mouseUp, this, [this] {
         pressedKey_ = -1;
@@ -208,7 +222,7 @@ void TFormCalculatorPopUp::FormCreate() {
     LabelMemoryContent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelMemoryContent->setFont(
         platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels));
-    LabelMemoryContent->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    setTextColour(LabelMemoryContent, LegendRed);
     // Presses go through to the keypad's memory field.
     LabelMemoryContent->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -234,7 +248,7 @@ void TFormCalculatorPopUp::FormCreate() {
     QFont signFont = platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels);
     signFont.setBold(true);
     LabelNextCalcOperation->setFont(signFont);
-    LabelNextCalcOperation->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    setTextColour(LabelNextCalcOperation, LegendRed);
     // Presses go through to the outline around it.
     LabelNextCalcOperation->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -369,8 +383,9 @@ void TFormCalculatorPopUp::FormShow() {
     CalculatorNewEntry = true;
     CalculatorState = CalcState::None;
     RightEditInputDisplay->setFocus();
+    // Reported once the window is up, so that the box stands over the calculator.
     if (readFailed)
-        platform::ReportException(InOutError(failure));
+        QTimer::singleShot(0, this, [failure] { platform::ReportException(InOutError(failure)); });
 }
 
 void TFormCalculatorPopUp::FormClose() {

@@ -49,7 +49,11 @@ protected:
             form_->close();
     }
 
-    void open() { form_->show(); }
+    // Shows the window and lets it report what it found at showing.
+    void open() {
+        form_->show();
+        QCoreApplication::processEvents();
+    }
 
     // Presses the middle of the key with this name.
     void press(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
