@@ -1,0 +1,69 @@
+#pragma once
+// The splash window: the program's picture with its version, shown over the main window at
+// start-up and again by Help > About. Also the program's links to the web and to the leaflet.
+
+#include "LinkAddresses.h"
+#include "Picture.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QTimer;
+
+namespace dravenholm {
+
+// "Version " and the project's version as the build knows it.
+extern const char* const VersionText;
+
+class TFormDravenholmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormDravenholmSplash(QWidget* parent = nullptr);
+
+    // Sets the supplier logo's hint to SupplierLinkAddress, then shows the splash modally;
+    // returns when it has closed.
+    void OpenSplashForm();
+
+    // Draws the supplier logo at (0, 0) onto a fresh bitmap of ImageSupplier_Splash at that
+    // image's size, then lets the image size itself to it.
+    void DrawSupplierLogo(const QPixmap& logo);
+
+    void FormCreate();
+    void TimerSplashOffTimer();
+    void ImageSplashMouseDown();
+    void LabelDesignedByClick();
+    void ImageSupplier_SplashMouseDown();
+
+    platform::Picture* ImageSplash = nullptr;
+    QLabel* LabellVersion = nullptr;
+    platform::Picture* ImageSupplier_Splash = nullptr;
+    QLabel* LabelDesignedBy = nullptr;
+    QTimer* TimerSplashOff = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The one splash object, created hidden at start-up.
+void CreateFormDravenholmSplash(QWidget* owner = nullptr);
+TFormDravenholmSplash* FormDravenholmSplash();
+
+// The splash picture, 380 x 200 logical pixels drawn at the given device pixel ratio.
+QPixmap DrawSplashPicture(qreal devicePixelRatio = 1.0);
+
+// Timer intervals as the splash's timing relies on them: a different value stops the timer
+// and, unless it is 0, starts it afresh; 0 stops it; the value it already has changes nothing.
+void SetTimerInterval(QTimer* timer, int msec);
+
+// Opens a web address (as stored, a bare host name is fine); on failure shows
+// "Cannot find web browser to view " followed by the address.
+void OpenWebAddress(const QString& address);
+
+// The supplier leaflet in Help/ beside the executable.
+QString LeafletPath();
+// Opens the leaflet; when it is missing or nothing can show it, says so.
+void OpenLeaflet();
+
+} // namespace dravenholm

@@ -1,0 +1,190 @@
+// Build-time helper: writes the help page that lists every unit, renders HTML pages to PDF and
+// draws the application icon at the sizes the desktop asks for.
+//
+//   dravenholm_doctool units <out.html>
+//   dravenholm_doctool pdf <in.html> <out.pdf>
+//   dravenholm_doctool png <in.svg> <size> <out.png>
+
+#include "Dravenholm_Units.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cstdio>
+
+using namespace dravenholm;
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "dravenholm_doctool: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+QString html(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed().toHtmlEscaped();
+}
+
+QString anchorOf(std::string_view category) {
+    QString anchor;
+    for (const QChar c : QString::fromUtf8(category.data(), qsizetype(category.size())).toLower())
+        if (c.isLetterOrNumber())
+            anchor += c;
+    return anchor;
+}
+
+int writeUnitsPage(const QString& out) {
+    QString page;
+    QTextStream s(&page);
+    s << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<title>Categories and units</title>\n"
+         "<link rel=\"stylesheet\" href=\"help.css\">\n</head>\n<body>\n"
+         "<p class=\"nav\"><a href=\"contents.html\">Contents</a> | "
+         "<a href=\"keyword-index.html\">Index</a></p>\n"
+         "<h1>Categories and units</h1>\n"
+         "<p>Dravenholm knows "
+      << CategoryCount << " categories with " << UnitCount
+      << " units in all. Each category lists its units in the order of the unit lists of the "
+         "main window. Where the USA spelling of a name differs from the European one, both are "
+         "given; the spelling shown follows <a href=\"settings.html#spelling\">Settings "
+         "&#9656; Spelling</a>.</p>\n<p>";
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (c > 0)
+            s << " &middot; ";
+        s << "<a href=\"#" << anchorOf(CategoryNames[c]) << "\">" << html(CategoryNames[c])
+          << "</a>";
+    }
+    s << "</p>\n";
+    for (int c = 0; c < CategoryCount; ++c) {
+        const CategoryRange range = CategoryRanges[c];
+        s << "<h2 id=\"" << anchorOf(CategoryNames[c]) << "\"><a name=\""
+          << anchorOf(CategoryNames[c]) << "\"></a>" << html(CategoryNames[c]) << "</h2>\n"
+          << "<p>" << range.count << " units.</p>\n"
+          << "<table class=\"units\">\n<tr><th>European spelling</th><th>USA spelling</th></tr>\n";
+        for (int u = range.first; u < range.first + range.count; ++u) {
+            const QString europe = html(UnitNamesEurope[u]);
+            const QString usa = html(UnitNamesUSA[u]);
+            s << "<tr><td>" << europe << "</td><td>" << (usa == europe ? QString() : usa)
+              << "</td></tr>\n";
+        }
+        s << "</table>\n";
+    }
+    s << "</body>\n</html>\n";
+    s.flush();
+    return writeFile(out, page.toUtf8()) ? 0 : fail(QStringLiteral("cannot write ") + out);
+}
+
+int writePdf(const QString& in, const QString& out) {
+    QFile source(in);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read ") + in);
+    QTextDocument document;
+    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(in).absoluteFilePath()));
+    const QString cssPath = QFileInfo(in).absolutePath() + QStringLiteral("/leaflet.css");
+    QFile css(cssPath);
+    if (css.open(QIODevice::ReadOnly))
+        document.setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    document.setHtml(QString::fromUtf8(source.readAll()));
+
+    const QString temporary = out + QStringLiteral(".part");
+    {
+        QPdfWriter writer(temporary);
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(QStringLiteral("Dravenholm"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return fail(QStringLiteral("cannot write ") + out);
+        // Lay the text out at 96 dpi and scale it onto the page.
+        const qreal scale = writer.resolution() / 96.0;
+        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
+        const QSizeF pageInText(page.width() / scale, page.height() / scale);
+        const qreal footer = 28;
+        document.setPageSize(QSizeF(pageInText.width(), pageInText.height() - footer));
+        const int pages = document.pageCount();
+        QFont small = document.defaultFont();
+        small.setPixelSize(10);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.save();
+            painter.scale(scale, scale);
+            const QRectF clip(0, i * (pageInText.height() - footer), pageInText.width(),
+                              pageInText.height() - footer);
+            painter.translate(0, -clip.top());
+            document.drawContents(&painter, clip);
+            painter.restore();
+            painter.save();
+            painter.scale(scale, scale);
+            painter.setFont(small);
+            painter.setPen(QColor(0x55, 0x66, 0x77));
+            painter.drawText(
+                QRectF(0, pageInText.height() - 16, pageInText.width(), 14),
+                Qt::AlignRight | Qt::AlignVCenter,
+                QStringLiteral("Dravenholm \u2013 branded editions \u2013 page %1 of %2")
+                    .arg(i + 1)
+                    .arg(pages));
+            painter.restore();
+        }
+    }
+    QFile::remove(out);
+    if (!QFile::rename(temporary, out))
+        return fail(QStringLiteral("cannot write ") + out);
+    return 0;
+}
+
+int writePng(const QString& in, int size, const QString& out) {
+    QSvgRenderer renderer(in);
+    if (!renderer.isValid() || size <= 0)
+        return fail(QStringLiteral("cannot draw ") + in);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+    }
+    const QString temporary = out + QStringLiteral(".part");
+    if (!image.save(temporary, "PNG"))
+        return fail(QStringLiteral("cannot write ") + out);
+    QFile::remove(out);
+    return QFile::rename(temporary, out) ? 0 : fail(QStringLiteral("cannot write ") + out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("units"))
+        return writeUnitsPage(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("pdf"))
+        return writePdf(args[2], args[3]);
+    if (args.size() == 5 && args[1] == QLatin1String("png"))
+        return writePng(args[2], args[3].toInt(), args[4]);
+    return fail(QStringLiteral("usage: units OUT | pdf IN OUT | png SVG SIZE OUT"));
+}

@@ -1,0 +1,142 @@
+#include "HelpViewer.h"
+#include "OpenExternal.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace dravenholm;
+
+namespace {
+
+const QString BuiltHelp = QStringLiteral(DRAVENHOLM_HELP_BUILD_DIR);
+
+QString readPage(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void closeHelp() {
+    if (TFormDravenholmHelp* window = HelpWindow()) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TEST(Help, OpensAtTheContentsAndAtTheIndex) {
+    ScopedHelpFolder help(BuiltHelp);
+    testsupport::BoxGuard boxes;
+    ASSERT_TRUE(ShowHelpContents());
+    TFormDravenholmHelp* window = HelpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->TextBrowserHelp->source().fileName(), QStringLiteral("contents.html"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Contents \u2013 Dravenholm Help"));
+
+    // Index reuses the open window.
+    ASSERT_TRUE(ShowHelpIndex());
+    EXPECT_EQ(HelpWindow(), window);
+    EXPECT_EQ(window->TextBrowserHelp->source().fileName(), QStringLiteral("keyword-index.html"));
+    EXPECT_TRUE(window->ButtonBack->isEnabled());
+    QTest::mouseClick(window->ButtonBack, Qt::LeftButton);
+    EXPECT_EQ(window->TextBrowserHelp->source().fileName(), QStringLiteral("contents.html"));
+    closeHelp();
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+TEST(Help, AMissingHelpFolderShowsNothingAndSaysNothing) {
+    QTemporaryDir empty;
+    ScopedHelpFolder help(empty.filePath(QStringLiteral("Help")));
+    testsupport::BoxGuard boxes; // fails on any box
+    EXPECT_FALSE(ShowHelpContents());
+    EXPECT_FALSE(ShowHelpIndex());
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+TEST(Help, LinksStayInsideTheHelpOrGoToTheDesktop) {
+    ScopedHelpFolder help(BuiltHelp);
+    ASSERT_TRUE(ShowHelpContents());
+    TFormDravenholmHelp* window = HelpWindow();
+    std::vector<QString> opened;
+    platform::ScopedOpenHandler desktop([&](const QString& url) {
+        opened.push_back(url);
+        return true;
+    });
+    testsupport::BoxGuard boxes;
+    emit window->TextBrowserHelp->anchorClicked(QUrl(QStringLiteral("messages.html#nobrowser")));
+    EXPECT_EQ(window->TextBrowserHelp->source().fileName(), QStringLiteral("messages.html"));
+    EXPECT_EQ(window->TextBrowserHelp->source().fragment(), QStringLiteral("nobrowser"));
+    emit window->TextBrowserHelp->anchorClicked(QUrl(QStringLiteral("https://www.example.com/")));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QStringLiteral("https://www.example.com/"));
+    emit window->TextBrowserHelp->anchorClicked(
+        QUrl(QStringLiteral("DravenholmBrandedVersion.pdf")));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1].endsWith(QStringLiteral("/DravenholmBrandedVersion.pdf")));
+    // A broken link leaves the page alone.
+    emit window->TextBrowserHelp->anchorClicked(QUrl(QStringLiteral("no-such-page.html")));
+    EXPECT_EQ(window->TextBrowserHelp->source().fileName(), QStringLiteral("messages.html"));
+    closeHelp();
+}
+
+// Every link between the pages leads to a page that exists and, with "#", to a place on it.
+TEST(HelpPages, EveryLinkFindsItsPageAndPlace) {
+    const QDir dir(BuiltHelp);
+    const QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 10);
+    EXPECT_TRUE(pages.contains(QStringLiteral("contents.html")));
+    EXPECT_TRUE(pages.contains(QStringLiteral("keyword-index.html")));
+    EXPECT_TRUE(pages.contains(QStringLiteral("units.html")));
+    EXPECT_TRUE(dir.exists(QStringLiteral("DravenholmBrandedVersion.pdf")));
+
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression anchor(QStringLiteral("(?:id|name)=\"([^\"]*)\""));
+    QHash<QString, QSet<QString>> anchors;
+    for (const QString& page : pages)
+        for (const auto& m : anchor.globalMatch(readPage(dir.filePath(page))))
+            anchors[page].insert(m.captured(1));
+
+    QSet<QString> reached{QStringLiteral("contents.html")};
+    for (const QString& page : pages) {
+        for (const auto& m : href.globalMatch(readPage(dir.filePath(page)))) {
+            const QUrl link(m.captured(1));
+            if (!link.scheme().isEmpty())
+                continue;
+            const QString target = link.path().isEmpty() ? page : link.path();
+            EXPECT_TRUE(dir.exists(target)) << page.toStdString() << " -> " << target.toStdString();
+            if (link.hasFragment()) {
+                EXPECT_TRUE(anchors[target].contains(link.fragment()))
+                    << page.toStdString() << " -> " << m.captured(1).toStdString();
+            }
+            reached.insert(target);
+        }
+    }
+    // No page is left without a way to it.
+    for (const QString& page : pages)
+        EXPECT_TRUE(reached.contains(page)) << page.toStdString() << " is not linked";
+}
+
+// The index of terms points into the pages that describe them, and the generated units page
+// lists every unit of the catalogue.
+TEST(HelpPages, IndexAndUnitsCoverTheProgram) {
+    const QString index = readPage(BuiltHelp + QStringLiteral("/keyword-index.html"));
+    for (const char* term :
+         {"Restore default settings", "Dravenholm.ini", "mem.dat", "Amend results log window",
+          "Email Results Log", "DRVH files", "Calculate value for entry", "About", "F1"})
+        EXPECT_TRUE(index.contains(QString::fromUtf8(term))) << term;
+    const QString units = readPage(BuiltHelp + QStringLiteral("/units.html"));
+    EXPECT_EQ(units.count(QStringLiteral("<tr><td>")), 331);
+    for (const char* name : {"m/sec²", "°Rankine", "litre", "liter", "Volume / Capacity"})
+        EXPECT_TRUE(units.contains(QString::fromUtf8(name))) << name;
+}
