@@ -372,6 +372,32 @@ TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
     }
 }
 
+TEST_F(CalculatorWindow, KeypadIsDrawnFromTheKeyTableWithTheFaceShowingBetweenKeys) {
+    open();
+    const QImage picture = form_->ImageKeyPad->grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(KeyPadWidth, KeyPadHeight));
+    // Every key's middle is drawn; gaps stay see-through.
+    for (const auto& key : KeyPadKeys) {
+        const KeySpan& column = KeyPadColumns[static_cast<size_t>(key.code % 10)];
+        const KeySpan& row = KeyPadRows[static_cast<size_t>(key.code / 10)];
+        EXPECT_EQ(qAlpha(picture.pixel((column.first + column.last) / 2, row.first + 3)), 255)
+            << key.code;
+    }
+    for (const QPoint gap : {QPoint(35, 10), QPoint(50, 28), QPoint(109, 62), QPoint(147, 94),
+                             QPoint(185, 140), QPoint(50, 157)})
+        EXPECT_EQ(qAlpha(picture.pixel(gap)), 0) << gap.x() << "," << gap.y();
+    EXPECT_EQ(qAlpha(picture.pixel(60, 140)), 255); // the memory field
+}
+
+TEST_F(CalculatorWindow, LongMemoryValuesFitTheMemoryField) {
+    writeFile(memoryFile(), bytesOf(-1.23456789012346e-15));
+    open();
+    EXPECT_EQ(memoryLabel(), "-1.23456789012346E-15");
+    const QLabel* label = form_->LabelMemoryContent;
+    // Room is left for the "M=" legend at the field's left end.
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() - 20);
+}
+
 TEST(CalculatorResultText, EightDecimalsTrimmed) {
     const struct {
         char16_t separator;
