@@ -2,32 +2,97 @@
 // clearing, deleting, amending, files, printing, the clipboard and mail.
 #include "Dravenholm_MainForm.h"
 
+#include "CalculatorPopUp.h"
+#include "Dravenholm_AddLogText.h"
+#include "LogControl.h"
+#include "LogFileDialogs.h"
+#include "LogFiles.h"
+#include "LogPrinting.h"
 #include "MessageBoxes.h"
+#include "SendEmail.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QThread>
 
 namespace dravenholm {
 
-namespace {
-void NotAvailableYet() { platform::ShowInformation(QStringLiteral("Not available yet")); }
-} // namespace
+using namespace resultslog;
 
-void TFormDravenholm::BitBtnAddToResultsLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnAddToResultsLogClick() {
+    // The five texts exactly as shown, one space between each two, nothing trimmed.
+    const QStringList parts = {EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
+                               EditToValue->text(), LabelToUnit->text()};
+    AppendLogLine(MemoResultsLog, parts.join(QLatin1Char(' ')));
+}
 
-void TFormDravenholm::BitBtnOpenLogFileClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
+    const QRect frame = frameGeometry();
+    openCalculator(frame.left() + 210, frame.top() + 235);
+    if (!CalculatorAccepted)
+        return;
+    const QString value = CalculatorResultText(CalculatorResult);
+    if (!value.isEmpty())
+        AppendLogLine(MemoResultsLog, value);
+}
 
-void TFormDravenholm::BitBtnSaveLogFileClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnNewLogClick() {
+    if (platform::AskConfirmation(
+            QStringLiteral("Are your sure you wish to clear the results log?")))
+        ClearLog(MemoResultsLog);
+}
 
-void TFormDravenholm::BitBtnEmailLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnDeleteLogLineClick() { DeleteLogSelection(MemoResultsLog); }
 
-void TFormDravenholm::BitBtnPrintLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnAddNoteToLogClick() {
+    TFormDravenholm_LogText* dialog = FormDravenholm_LogText();
+    dialog->Memo_TextToResultsLog->clear();
+    SetLogText(dialog->Memo_TextToResultsLog, LogText(MemoResultsLog));
+    const QRect frame = frameGeometry();
+    dialog->OpenTextToLogForm(frame.left() + 220, frame.top() + 310);
+    if (!LogTextAccepted)
+        return; // the edits stay in the dialog until it is opened again
+    ClearLog(MemoResultsLog);
+    SetLogText(MemoResultsLog, LogText(dialog->Memo_TextToResultsLog));
+}
 
-void TFormDravenholm::BitBtnNewLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnOpenLogFileClick() {
+    const QString file = ChooseLogFile(LogFileDialog::Open, this, OpenDialog1);
+    if (file.isEmpty())
+        return;
+    // The whole file is read before the log is touched: a failure leaves the log as it was.
+    ListBoxLoadLogEntries->clear();
+    const QStringList lines = ReadLogFile(file);
+    ListBoxLoadLogEntries->addItems(lines);
+    AppendLogLines(MemoResultsLog, lines);
+}
 
-void TFormDravenholm::BitBtnCopyLogToClipboardClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnSaveLogFileClick() {
+    const QString file = ChooseLogFile(LogFileDialog::Save, this, SaveDialog1);
+    if (file.isEmpty())
+        return;
+    WriteLogFile(file, LinesAsDisplayed(MemoResultsLog));
+}
 
-void TFormDravenholm::BitBtnDeleteLogLineClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnPrintLogClick() {
+    PrintLog(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog), this, PrintDialog1);
+}
 
-void TFormDravenholm::BitBtnCalculatorStringToLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnCopyLogToClipboardClick() {
+    CopyLinesToClipboard(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog));
+}
 
-void TFormDravenholm::BitBtnAddNoteToLogClick() { NotAvailableYet(); }
+void TFormDravenholm::BitBtnEmailLogClick() {
+    const QString body = QStringLiteral("\r\r") + LogText(MemoResultsLog);
+    // A pause of one second before the hand-over, as the mail command has always made.
+    QThread::msleep(1000);
+    MailParameters parameters;
+    parameters.SetValue(u"to", u""); // no recipient
+    parameters.SetValue(u"subject", u"DRAVENHOLM - Results Log");
+    parameters.SetValue(u"body", body.toStdU16String());
+    SendEmail(this, parameters); // the result is not looked at; failures have shown their box
+}
 
 } // namespace dravenholm

@@ -1,5 +1,6 @@
 #include "SendEmail.h"
 
+#include "LogTestSupport.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,41 +15,6 @@ using namespace dravenholm;
 using dravenholm::platform::BoxKind;
 
 namespace {
-
-// Puts a stand-in mail helper (or none) first on PATH while it lives; the stand-in records
-// its arguments, NUL-separated, and ends with the given code.
-class StandInMailHelper {
-public:
-    explicit StandInMailHelper(int exitCode, bool present = true)
-        : savedPath_(qgetenv("PATH")) {
-        if (present) {
-            const QString script = dir_.filePath("xdg-email");
-            QFile file(script);
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
-                       record().toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n");
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        // Without the stand-in, PATH holds only an empty folder: no mail helper at all.
-        qputenv("PATH", present ? (dir_.path().toUtf8() + ":/usr/bin:/bin") : dir_.path().toUtf8());
-    }
-    ~StandInMailHelper() { qputenv("PATH", savedPath_); }
-
-    QString record() const { return dir_.filePath("arguments"); }
-    QStringList arguments() const {
-        QFile file(record());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList list = QString::fromUtf8(file.readAll()).split(QChar(0));
-        list.removeLast(); // after the last separator
-        return list;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray savedPath_;
-};
 
 const QString Awkward =
     "\r\r1 \"quoted\" 'single'; echo $(touch /tmp/pwned) `id` & | > x\r\n$HOME\\n\r\nlast\r\n";

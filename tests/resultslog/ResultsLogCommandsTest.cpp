@@ -1,0 +1,281 @@
+// The results-log commands of the main window, run from their buttons and menu entries.
+#include "Dravenholm_MainForm.h"
+
+#include "CalculatorPopUp.h"
+#include "Dravenholm_AddLogText.h"
+#include "Dravenholm_Branding_001.h"
+#include "LogControl.h"
+#include "LogFileDialogs.h"
+#include "LogPrinting.h"
+#include "LogTestSupport.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+using namespace dravenholm;
+using namespace dravenholm::resultslog;
+using dravenholm::platform::BoxAnswer;
+
+namespace {
+
+class ResultsLogCommands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CreateFormDravenholmBranding(); }
+
+    ResultsLogCommands() {
+        ForgetChosenLogFiles();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QPlainTextEdit* log() const { return window.MemoResultsLog; }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString file(const QString& name) const { return files.filePath(name); }
+
+    // The file dialogs answer with this name (empty: cancelled) and record what they saw.
+    QString chosen;
+    QList<LogFileDialog> dialogs;
+    QStringList lastNames;
+    ScopedFileDialogRunner fileDialogs{[this](LogFileDialog kind, QWidget*, const QString& last) {
+        dialogs.push_back(kind);
+        lastNames.push_back(last);
+        return chosen;
+    }};
+
+    testsupport::TempDataFolder data;
+    testsupport::BoxGuard boxes;
+    QTemporaryDir files;
+    TFormDravenholm window;
+};
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_F(ResultsLogCommands, AddJoinsTheFiveTextsWithSingleSpaces) {
+    const QString from = window.EditFromValue->text();
+    const QString result = window.EditToValue->text();
+    ASSERT_FALSE(result.isEmpty());
+    click(window.BitBtnAddToResultsLog);
+    EXPECT_EQ(LogLines(log()), QStringList({from + " " + window.LabelFromUnit->text() + " = " +
+                                            result + " " + window.LabelToUnit->text()}));
+
+    // Empty texts keep their spaces; names keep their trailing spaces.
+    window.EditFromValue->setText("");
+    window.LabelFromUnit->setText("gallon   ");
+    window.EditToValue->setText("");
+    window.LabelToUnit->setText("litre   ");
+    window.BitBtnAddToResultsLogClick();
+    EXPECT_EQ(LogLines(log()).last(), " gallon    =  litre   ");
+}
+
+TEST_F(ResultsLogCommands, CalculatorValuesGoInAsLinesOfTheirOwn) {
+    QPoint openedAt;
+    bool accept = true;
+    double value = 2.0;
+    ScopedCalculatorOpener calculator([&](int x, int y) {
+        openedAt = {x, y};
+        CalculatorAccepted = accept;
+        CalculatorResult = value;
+    });
+    click(window.BitBtnCalculatorStringToLog);
+    EXPECT_EQ(openedAt, window.frameGeometry().topLeft() + QPoint(210, 235));
+    value = 0.125;
+    window.CalculateentryforResultsLog1->trigger();
+    accept = false;
+    window.CalculateentryforResultsLog1->trigger();
+    EXPECT_EQ(LogLines(log()), QStringList({"2", "0.125"}));
+}
+
+TEST_F(ResultsLogCommands, ClearAsksFirstAndDeleteRemovesTheSelection) {
+    AppendLogLines(log(), {"first", "second", "third"});
+    boxes.expect(BoxAnswer::No);
+    click(window.BitBtnNewLog);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Confirm");
+    EXPECT_EQ(boxes.shown()[0].text, "Are your sure you wish to clear the results log?");
+    EXPECT_EQ(LogLines(log()).size(), 3);
+
+    click(window.BitBtnDeleteLogLine); // nothing selected
+    EXPECT_EQ(LogLines(log()).size(), 3);
+    QTextCursor cursor(log()->document());
+    cursor.setPosition(4);
+    cursor.setPosition(8, QTextCursor::KeepAnchor); // "t", the break and "se"
+    log()->setTextCursor(cursor);
+    window.Deleteselecteditemsinresultslog1->trigger();
+    EXPECT_EQ(LogLines(log()), QStringList({"firscond", "third"}));
+
+    boxes.expect(BoxAnswer::Yes);
+    window.Clearresultslog1->trigger();
+    EXPECT_TRUE(LogLines(log()).isEmpty());
+}
+
+TEST_F(ResultsLogCommands, AmendReplacesTheLogOnlyAfterOk) {
+    AppendLogLines(log(), {"one", "two"});
+    TFormDravenholm_LogText* dialog = FormDravenholm_LogText();
+    const auto amend = [&](QAction* entry, std::function<void()> inside) {
+        QTimer::singleShot(0, dialog, inside);
+        if (entry)
+            entry->trigger();
+        else
+            click(window.BitBtnAddNoteToLog);
+        EXPECT_FALSE(dialog->isVisible());
+    };
+    amend(nullptr, [&] {
+        EXPECT_EQ(dialog->pos(), window.frameGeometry().topLeft() + QPoint(220, 310));
+        EXPECT_EQ(LogText(dialog->Memo_TextToResultsLog), "one\r\ntwo\r\n");
+        QTest::keyClicks(dialog->Memo_TextToResultsLog, "edited ");
+        click(dialog->BitBtn_AddTextCancel);
+    });
+    EXPECT_EQ(LogText(log()), "one\r\ntwo\r\n");
+
+    amend(window.AddnotetoResultsLog1, [&] {
+        EXPECT_EQ(LogText(dialog->Memo_TextToResultsLog), "one\r\ntwo\r\n"); // overwritten
+        QTextCursor end = dialog->Memo_TextToResultsLog->textCursor();
+        end.movePosition(QTextCursor::End);
+        dialog->Memo_TextToResultsLog->setTextCursor(end);
+        QTest::keyClicks(dialog->Memo_TextToResultsLog, "a note");
+        click(dialog->BitBtn_AddTextToResultsLog);
+    });
+    EXPECT_EQ(LogLines(log()), QStringList({"one", "two", "a note"}));
+}
+
+TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
+    QFile out(file("saved.DRVH"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("from file\r\n\r\nlast");
+    out.close();
+    AppendLogLine(log(), "already here");
+
+    chosen = file("saved"); // typed without extension
+    click(window.BitBtnOpenLogFile);
+    window.Openresultslogfile1->trigger();
+    EXPECT_EQ(LogLines(log()), QStringList({"already here", "from file", "", "last", "from file",
+                                            "", "last"}));
+    EXPECT_EQ(window.ListBoxLoadLogEntries->count(), 3);
+    EXPECT_EQ(lastNames, QStringList({"", file("saved.DRVH")}));
+
+    const QString before = LogText(log());
+    chosen = file("missing.DRVH");
+    boxes.expect();
+    click(window.BitBtnOpenLogFile);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("missing.DRVH"));
+    EXPECT_EQ(LogText(log()), before);
+
+    chosen.clear(); // cancelled
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogText(log()), before);
+    EXPECT_EQ(dialogs, QList<LogFileDialog>(4, LogFileDialog::Open));
+}
+
+TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile) {
+    const QString longLine = "a conversion note far too long for a single row of the results "
+                             "log, so that the control shows it on several rows";
+    AppendLogLines(log(), {"1 metre = 3.28 foot", longLine});
+    const QStringList shown = LinesAsDisplayed(log());
+    ASSERT_GT(shown.size(), 2);
+
+    chosen = file("log");
+    click(window.BitBtnSaveLogFile);
+    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(dialogs, QList<LogFileDialog>({LogFileDialog::Save}));
+
+    // Saving onto something that is not a writable file: the error box, the old file stays.
+    ASSERT_TRUE(QDir().mkdir(file("folder.DRVH")));
+    chosen = file("folder.DRVH");
+    boxes.expect();
+    window.BitBtnSaveLogFile->click();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, platform::BoxKind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("folder.DRVH"));
+    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+
+    ClearLog(log());
+    chosen = file("empty.DRVH");
+    window.Savelresultsogfile1->trigger();
+    EXPECT_EQ(QFileInfo(file("empty.DRVH")).size(), 0);
+}
+
+TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection) {
+    const QString longLine = "a printed line far too long for a single row of the results "
+                             "log, so that the control shows it on several rows";
+    AppendLogLines(log(), {"one", longLine});
+    QTextCursor selection(log()->document());
+    selection.setPosition(1);
+    selection.setPosition(3, QTextCursor::KeepAnchor);
+    log()->setTextCursor(selection);
+    const QStringList shown = LinesAsDisplayed(log());
+
+    click(window.BitBtnCopyLogToClipboard);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown.join("\n") + "\n");
+    EXPECT_EQ(log()->textCursor().selectedText(), "ne");
+
+    const QString pdf = file("log.pdf");
+    int printed = 0;
+    ScopedPrintDialogRunner printDialog([&](QPrinter& printer, QWidget*) {
+        ++printed;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    window.Printresultslog1->trigger();
+    EXPECT_EQ(printed, 1);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString printedText = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printedText.contains("DRAVENHOLM Results Log"));
+    for (const QString& piece : shown)
+        EXPECT_TRUE(printedText.contains(piece.trimmed())) << piece.toStdString();
+    EXPECT_EQ(log()->textCursor().selectedText(), "ne");
+
+    ClearLog(log());
+    click(window.BitBtnPrintLog); // an empty log: no dialog
+    EXPECT_EQ(printed, 1);
+}
+
+TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
+    const QString line = "\"quoted\"; $(touch /tmp/pwned) `id` a long line that the log shows "
+                         "wrapped but the mail takes whole";
+    AppendLogLines(log(), {line, "second"});
+    {
+        StandInMailHelper helper(0);
+        click(window.BitBtnEmailLog);
+        EXPECT_EQ(helper.arguments(),
+                  QStringList({"--utf8", "--subject", "DRAVENHOLM - Results Log", "--body",
+                               "\r\r" + line + "\r\nsecond\r\n"}));
+    }
+    EXPECT_FALSE(QFile::exists("/tmp/pwned"));
+    EXPECT_TRUE(window.isEnabled());
+    {
+        StandInMailHelper none(0, false);
+        boxes.expect();
+        window.Emailresultslog1->trigger();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].title, "Error");
+        EXPECT_EQ(boxes.shown()[0].text, "Error while trying to send email");
+    }
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(LogLines(log()), QStringList({line, "second"}));
+}
