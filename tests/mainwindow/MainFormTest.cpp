@@ -1,0 +1,713 @@
+// The main window on the offscreen platform: choosing categories and units, the conversion
+// step with its unit checks and messages, the entry buttons, the calculator, the branding and
+// the general error report.
+#include "Dravenholm_MainForm.h"
+
+#include "CalculatorPopUp.h"
+#include "CurrentSpelling.h"
+#include "Dravenholm_Branding_001.h"
+#include "EngineErrors.h"
+#include "LinkAddresses.h"
+#include "NumberFormat.h"
+#include "OpenExternal.h"
+#include "Picture.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace dravenholm;
+using platform::BoxAnswer;
+using platform::BoxKind;
+
+namespace {
+
+constexpr int AnglesRow = 1;
+constexpr int LiquidRow = 13;
+constexpr int TemperatureRow = 18;
+constexpr int TimeRow = 19;
+
+QString NameOf(int unit, Spelling spelling) {
+    const std::string_view name = UnitName(static_cast<UnitIndex>(unit), spelling);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+QString NotValidText(const QString& unit) {
+    return QStringLiteral("The \"") + unit + QStringLiteral("\" value is not a valid.");
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetCurrentSpelling(Spelling::Europe);
+        form = std::make_unique<TFormDravenholm>();
+        form->show();
+        // Focus and key preview need the window to be the active one.
+        QApplication::setActiveWindow(form.get());
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        // Whatever the first show chose, start every test from the same state.
+        form->SetSpelling(Spelling::Europe);
+        ChooseCategory(0);
+        boxes.clear();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(boxes.allExpectedShown()) << "an expected message box did not appear";
+        form.reset();
+        SetCurrentSpelling(Spelling::Europe);
+    }
+
+    // The user clicks a category.
+    void ChooseCategory(int row) {
+        TFormDravenholm::SelectRow(form->ListBoxConvertCategory, row);
+        form->ListBoxConvertCategoryClick();
+    }
+
+    // Chooses the two units by name without raising clicks, as the labels record them.
+    void ChooseUnits(int category, const QString& from, const QString& to) {
+        ChooseCategory(category);
+        const auto fromItems = form->ListBoxConvertFromUnit->findItems(from, Qt::MatchExactly);
+        const auto toItems = form->ListBoxConvertToUnit->findItems(to, Qt::MatchExactly);
+        ASSERT_EQ(fromItems.size(), 1) << from.toStdString();
+        ASSERT_EQ(toItems.size(), 1) << to.toStdString();
+        TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit,
+                                   form->ListBoxConvertFromUnit->row(fromItems.front()));
+        TFormDravenholm::SelectRow(form->ListBoxConvertToUnit,
+                                   form->ListBoxConvertToUnit->row(toItems.front()));
+        form->UpdateFromUnitLabel();
+        form->UpdateToUnitLabel();
+    }
+
+    QString Entry() const { return form->EditFromValue->text(); }
+    QString Result() const { return form->EditToValue->text(); }
+
+    testsupport::TempDataFolder data;
+    ScopedNumberFormat numberFormat{{u'.', u','}};
+    testsupport::BoxGuard boxes;
+    std::unique_ptr<TFormDravenholm> form;
+};
+
+// --- Categories and unit lists -----------------------------------------------------------------
+
+TEST_F(MainWindow, EveryCategoryFillsBothListsInUnitOrderWithItsDefaultValue) {
+    for (int category = 0; category < CategoryCount; ++category) {
+        SCOPED_TRACE(category);
+        ChooseCategory(category);
+        const CategoryRange range = CategoryRanges[static_cast<std::size_t>(category)];
+        QStringList expected;
+        for (int k = 0; k < range.count; ++k)
+            expected << NameOf(range.first + k, Spelling::Europe);
+        EXPECT_EQ(Rows(form->ListBoxConvertFromUnit), expected);
+        EXPECT_EQ(Rows(form->ListBoxConvertToUnit), expected);
+        EXPECT_EQ(form->ListBoxConvertFromUnit->currentRow(), 0);
+        EXPECT_EQ(form->ListBoxConvertToUnit->currentRow(), 1);
+        EXPECT_EQ(form->LabelFromUnit->text(), expected.at(0));
+        EXPECT_EQ(form->LabelToUnit->text(), expected.at(1));
+        const QString value = category == TemperatureRow ? QStringLiteral("100.000")
+                              : category == TimeRow      ? QStringLiteral("60.000")
+                                                         : QStringLiteral("1.000");
+        EXPECT_EQ(Entry(), value);
+        EXPECT_FALSE(Result().isEmpty()) << "the category's default value converts";
+    }
+}
+
+TEST_F(MainWindow, TemperatureAndDefaultsFollowTheUsersDecimalSeparator) {
+    const ScopedNumberFormat comma({u',', u'.'});
+    ChooseCategory(TemperatureRow);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("°Celsius"));
+    EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("°Fahrenheit"));
+    EXPECT_EQ(Entry(), QStringLiteral("100,000"));
+    EXPECT_EQ(Result(), QStringLiteral("212,000000"));
+
+    form->EditFromValue->setText(QStringLiteral("-40"));
+    form->CalculateResult();
+    EXPECT_EQ(Result(), QStringLiteral("-40,000000"));
+}
+
+TEST_F(MainWindow, SwitchingTheSpellingRenamesRowsButKeepsTheirOrderAndSelection) {
+    ChooseCategory(LiquidRow);
+    const CategoryRange range = CategoryRanges[LiquidRow];
+    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 1); // litre
+    form->UpdateFromUnitLabel();
+
+    form->USAspelling1Click();
+    QStringList usa;
+    for (int k = 0; k < range.count; ++k)
+        usa << NameOf(range.first + k, Spelling::USA);
+    EXPECT_EQ(Rows(form->ListBoxConvertFromUnit), usa);
+    EXPECT_EQ(Rows(form->ListBoxConvertToUnit), usa);
+    EXPECT_EQ(form->ListBoxConvertFromUnit->currentRow(), 1);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("liter"));
+    EXPECT_EQ(Entry(), QStringLiteral("1.000"));
+    EXPECT_FALSE(Result().isEmpty());
+    EXPECT_TRUE(form->USAspelling1->isChecked());
+    EXPECT_FALSE(form->Englishspelling1->isChecked());
+
+    form->Englishspelling1Click();
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("litre"));
+}
+
+TEST_F(MainWindow, UnitIndexOfNameMatchesExactlyInTheCurrentSpelling) {
+    struct Case {
+        Spelling spelling;
+        QString name;
+        int index;
+    };
+    const Case cases[] = {
+        {Spelling::Europe, QStringLiteral("cm/sec²"), 0},
+        {Spelling::Europe, QStringLiteral("litre"), 184},
+        {Spelling::Europe, QStringLiteral("litre   "), 320}, // the volume unit of the same name
+        {Spelling::Europe, QStringLiteral("liter"), -1},
+        {Spelling::USA, QStringLiteral("liter"), 184},
+        {Spelling::USA, QStringLiteral("°Kelvin"), 265},
+        {Spelling::Europe, QStringLiteral("Litre"), -1},
+        {Spelling::Europe, QString(), -1},
+    };
+    for (const Case& c : cases) {
+        SetCurrentSpelling(c.spelling);
+        EXPECT_EQ(form->UnitIndexOfName(c.name), c.index) << c.name.toStdString();
+    }
+}
+
+TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
+    ChooseCategory(AnglesRow);
+    form->EditFromValue->setText(QStringLiteral("2"));
+    // "full circle" is row 7 of Angles: selected from code, nothing is asked.
+    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 7);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("degrees (angle)"));
+
+    // The user's click on the row asks.
+    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 0);
+    boxes.expect(BoxAnswer::No);
+    QListWidget* list = form->ListBoxConvertFromUnit;
+    const QRect rect = list->visualItemRect(list->item(7));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("full circle"));
+
+    // Clicking the chosen row again is a click too.
+    boxes.expect(BoxAnswer::No);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(MainWindow, CircleFractionAsksForAValueOfOne) {
+    struct Case {
+        QString entry;
+        bool asks;
+        BoxAnswer answer;
+        QString entryAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1.000"), false, BoxAnswer::No, QStringLiteral("1.000")},
+        {QStringLiteral("1"), false, BoxAnswer::No, QStringLiteral("1")},
+        {QStringLiteral("2"), true, BoxAnswer::Yes, QStringLiteral("1.000")},
+        {QStringLiteral("2"), true, BoxAnswer::No, QStringLiteral("2")},
+        {QStringLiteral("0"), true, BoxAnswer::Yes, QStringLiteral("1.000")},
+        {QString(), true, BoxAnswer::Yes, QStringLiteral("1.000")}, // reads as -1
+    };
+    for (int fraction = 7; fraction <= 14; ++fraction) { // rows of units 12-19
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.entry.toStdString() + " row " + std::to_string(fraction));
+            ChooseCategory(AnglesRow);
+            form->EditFromValue->setText(c.entry);
+            TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, fraction);
+            boxes.clear();
+            if (c.asks)
+                boxes.expect(c.answer);
+            form->ListBoxConvertFromUnitClick();
+            const QString name = NameOf(12 + fraction - 7, Spelling::Europe);
+            if (c.asks) {
+                ASSERT_FALSE(boxes.shown().empty());
+                EXPECT_EQ(boxes.shown().front().kind, BoxKind::Confirmation);
+                EXPECT_EQ(boxes.shown().front().text,
+                          QStringLiteral("Do you wish to use a value equal to a ") + name +
+                              QStringLiteral("?"));
+            } else {
+                EXPECT_TRUE(boxes.shown().empty());
+            }
+            EXPECT_EQ(Entry(), c.entryAfter);
+        }
+    }
+}
+
+TEST_F(MainWindow, CircleFractionAsToUnitNeverAsks) {
+    ChooseCategory(AnglesRow);
+    form->EditFromValue->setText(QStringLiteral("2"));
+    TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, 7);
+    form->ListBoxConvertToUnitClick();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("full circle"));
+    EXPECT_EQ(Result(), QStringLiteral("0.005556"));
+}
+
+TEST_F(MainWindow, CategoryRowIsDrawnWithIconAtFourAndNameAtThirtySeven) {
+    const int height = TFormDravenholm::ListItemHeight(form->ListBoxConvertCategory);
+    EXPECT_EQ(height, 20);
+    const int left = 30; // the row's rectangle does not start at the canvas edge
+    QImage image(260, height, QImage::Format_ARGB32);
+    const QColor base = form->ListBoxConvertCategory->palette().color(QPalette::Base);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        form->ListBoxConvertCategoryDrawItem(&painter, 0, QRect(left, 0, 201, height),
+                                             QStyle::State_Enabled);
+    }
+    auto columnDrawn = [&](int x) {
+        for (int y = 0; y < height; ++y)
+            if (image.pixelColor(x, y) != base)
+                return true;
+        return false;
+    };
+    auto firstDrawn = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            if (columnDrawn(x))
+                return x;
+        return -1;
+    };
+    EXPECT_EQ(image.pixelColor(left - 1, 5), QColor(Qt::magenta)) << "drawn outside its row";
+    EXPECT_EQ(image.pixelColor(left, 0), base) << "the row is filled first";
+    const int icon = firstDrawn(left, left + 24);
+    EXPECT_GE(icon, left + 4);
+    EXPECT_LE(icon, left + 6);
+    EXPECT_EQ(firstDrawn(left + 21, left + 36), -1) << "nothing between icon and name";
+    const int text = firstDrawn(left + 36, left + 60);
+    EXPECT_GE(text, left + 37);
+    EXPECT_LE(text, left + 39);
+}
+
+// --- The conversion step -------------------------------------------------------------------------
+
+TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
+    struct Case {
+        int category;
+        QString from;
+        QString to;
+        QString entry;
+        QString result; // the result field afterwards
+        bool refused;
+    };
+    const QString celsius = QStringLiteral("°Celsius");
+    const QString fahrenheit = QStringLiteral("°Fahrenheit");
+    const QString kelvin = QStringLiteral("°Kelvin");
+    const QString degrees = QStringLiteral("degrees (angle)");
+    const QString sine = QStringLiteral("sine of angle");
+    const QString tangent = QStringLiteral("tangent of angle");
+    const Case cases[] = {
+        {TemperatureRow, celsius, fahrenheit, QStringLiteral("-40"), QStringLiteral("-40.000000"), false},
+        {TemperatureRow, celsius, fahrenheit, QStringLiteral("-300"), QString(), true},
+        {TemperatureRow, celsius, kelvin, QStringLiteral("-273.15"), QStringLiteral("0.000000"), false},
+        {TemperatureRow, kelvin, celsius, QStringLiteral("0"), QStringLiteral("-273.150000"), false},
+        {TemperatureRow, kelvin, celsius, QStringLiteral("-1"), QString(), true},
+        {TemperatureRow, celsius, fahrenheit, QString(), QString(), true},
+        {TemperatureRow, celsius, fahrenheit, QStringLiteral("-"), QString(), true},
+        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QString(), QString(), true},
+        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("-5"), QString(), true},
+        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("0"), QStringLiteral("0.000000"), false},
+        {AnglesRow, sine, degrees, QStringLiteral("1.5"), QStringLiteral("Input range -1.0 to +1.0"), true},
+        {AnglesRow, QStringLiteral("cosine of angle"), degrees, QStringLiteral("1.0000001"), QStringLiteral("Input range -1.0 to +1.0"), true},
+        {AnglesRow, sine, degrees, QStringLiteral("1"), QStringLiteral("90.000000"), false},
+        {AnglesRow, degrees, tangent, QStringLiteral("90"), QStringLiteral("Error"), true},
+        {AnglesRow, degrees, tangent, QStringLiteral("270"), QStringLiteral("Error"), true},
+        {AnglesRow, degrees, tangent, QStringLiteral("450"), QStringLiteral("Error"), true},
+        {AnglesRow, degrees, tangent, QStringLiteral("630"), QStringLiteral("Error"), true},
+        {AnglesRow, QStringLiteral("1/4 circle"), tangent, QStringLiteral("1"), QStringLiteral("Error"), true},
+        {AnglesRow, degrees, tangent, QStringLiteral("360"), QStringLiteral("0.000000"), false},
+        {AnglesRow, degrees, tangent, QStringLiteral("45"), QStringLiteral("1.000000"), false},
+        {AnglesRow, tangent, degrees, QStringLiteral("90"), QStringLiteral("89.363406"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.from + " -> " + c.to + " : " + c.entry).toStdString());
+        ChooseUnits(c.category, c.from, c.to);
+        boxes.clear();
+        form->BitBtnAddToResultsLog->setEnabled(!c.refused);
+        form->EditFromValue->setText(c.entry);
+        if (c.refused)
+            boxes.expect();
+        form->CalculateResult();
+        EXPECT_EQ(Result(), c.result);
+        EXPECT_EQ(form->BitBtnAddToResultsLog->isEnabled(), !c.refused);
+        if (c.refused) {
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown().front().kind, BoxKind::Information);
+            EXPECT_EQ(boxes.shown().front().title, QStringLiteral("Information"));
+            EXPECT_EQ(boxes.shown().front().text, NotValidText(c.from));
+            EXPECT_TRUE(form->EditFromValue->hasFocus()) << "the entry takes the focus first";
+        } else {
+            EXPECT_TRUE(boxes.shown().empty());
+        }
+    }
+}
+
+TEST_F(MainWindow, AnglesOfManyTurnsAreReducedAndTheStepEnds) {
+    ChooseUnits(AnglesRow, QStringLiteral("degrees (angle)"), QStringLiteral("tangent of angle"));
+    for (const QString& entry : {QStringLiteral("360000000000090"), QStringLiteral("999999999999")}) {
+        form->EditFromValue->setText(entry);
+        boxes.clear();
+        if (entry.startsWith(QLatin1Char('3')))
+            boxes.expect(); // 10^12 turns and 90 degrees: no tangent
+        form->CalculateResult();
+        if (entry.startsWith(QLatin1Char('3')))
+            EXPECT_EQ(Result(), QStringLiteral("Error"));
+        else
+            EXPECT_FALSE(Result().isEmpty());
+    }
+}
+
+TEST_F(MainWindow, ResultFormatFollowsTheCheckMarksAndTheDecimals) {
+    struct Case {
+        bool thousands;
+        bool scientific;
+        int decimals;
+        ResultFormat format;
+        QString result;
+    };
+    const Case cases[] = {
+        {false, false, 6, ResultFormat::Fixed, QStringLiteral("1234567.000000")},
+        {false, false, 0, ResultFormat::Fixed, QStringLiteral("1234567")},
+        {true, false, 2, ResultFormat::Number, QStringLiteral("1,234,567.00")},
+        {true, true, 2, ResultFormat::Scientific, QStringLiteral("1.23456700000000E+0006")},
+        {false, true, 0, ResultFormat::Scientific, QStringLiteral("1.23456700000000E+0006")},
+    };
+    ChooseUnits(0, QStringLiteral("m/sec²"), QStringLiteral("cm/sec²"));
+    for (const Case& c : cases) {
+        form->Usethousandsseparator1->setChecked(c.thousands);
+        form->Scientificformat1->setChecked(c.scientific);
+        form->ComboBoxDecimalPlaces->setCurrentIndex(c.decimals);
+        EXPECT_EQ(form->ChosenResultFormat(), c.format);
+        form->EditFromValue->setText(QStringLiteral("12345.67"));
+        form->ComboBoxDecimalPlacesClick();
+        EXPECT_EQ(Result(), c.result);
+    }
+}
+
+TEST_F(MainWindow, TypingEmptiesTheResultUntilTheNextConversion) {
+    ChooseCategory(0);
+    ASSERT_FALSE(Result().isEmpty());
+    form->EditFromValue->setFocus();
+    QTest::keyClick(form->EditFromValue, Qt::Key_End);
+    QTest::keyClick(form->EditFromValue, Qt::Key_5);
+    EXPECT_EQ(Entry(), QStringLiteral("1.0005"));
+    EXPECT_TRUE(Result().isEmpty());
+    form->BitBtnCalulateResultClick();
+    EXPECT_EQ(Result(), QStringLiteral("0.010005"));
+}
+
+TEST_F(MainWindow, MinusIsTypedOnlyForTemperatureUnits) {
+    struct Case {
+        int category;
+        int fromRow;
+        QString entry;
+    };
+    const Case cases[] = {
+        {TemperatureRow, 0, QStringLiteral("-5")}, {TemperatureRow, 2, QStringLiteral("-5")},
+        {0, 0, QStringLiteral("5")},               {AnglesRow, 0, QStringLiteral("5")},
+        {LiquidRow, 1, QStringLiteral("5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        ChooseCategory(c.category);
+        TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, c.fromRow);
+        form->UpdateFromUnitLabel();
+        form->EditFromValue->clear();
+        form->EditFromValue->setFocus();
+        QTest::keyClicks(form->EditFromValue, QStringLiteral("-5"));
+        EXPECT_EQ(Entry(), c.entry);
+    }
+}
+
+TEST_F(MainWindow, EntryDigitLimitsAreTwelveBeforeAndTenAfterTheSeparator) {
+    form->EditFromValue->clear();
+    form->EditFromValue->setFocus();
+    QTest::keyClicks(form->EditFromValue, QStringLiteral("123456789012"));
+    boxes.expect();
+    QTest::keyClick(form->EditFromValue, Qt::Key_3);
+    EXPECT_EQ(Entry(), QStringLiteral("123456789012"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith(QStringLiteral("Maximum number of pre-decimal")));
+
+    QTest::keyClicks(form->EditFromValue, QStringLiteral(".1234567890"));
+    boxes.expect();
+    QTest::keyClick(form->EditFromValue, Qt::Key_1);
+    EXPECT_EQ(Entry(), QStringLiteral("123456789012.1234567890"));
+    EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(MainWindow, EnteringTheEntrySelectsItsWholeText) {
+    form->MemoResultsLog->setFocus();
+    form->EditFromValue->setText(QStringLiteral("12.5"));
+    form->EditFromValue->deselect();
+    // A focus change that QLineEdit itself does not answer with a selection.
+    form->EditFromValue->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(form->EditFromValue->selectedText(), QStringLiteral("12.5"));
+}
+
+// --- The entry buttons ---------------------------------------------------------------------------
+
+TEST_F(MainWindow, MultiplyDivideAndReciprocalWriteSixDecimalsAndConvert) {
+    struct Case {
+        QPushButton* TFormDravenholm::*button;
+        QString entry;
+        QString after;
+    };
+    const Case cases[] = {
+        {&TFormDravenholm::BitBtnMultiplyBy2, QStringLiteral("2.5"), QStringLiteral("5.000000")},
+        {&TFormDravenholm::BitBtnMultiplyBy3, QStringLiteral("2"), QStringLiteral("6.000000")},
+        {&TFormDravenholm::BitBtnMultiplyBy4, QStringLiteral("0.25"), QStringLiteral("1.000000")},
+        {&TFormDravenholm::BitBtnMultiplyBy5, QStringLiteral("0"), QStringLiteral("0.000000")},
+        {&TFormDravenholm::BitBtnMultiplyBy10, QStringLiteral("1.5"), QStringLiteral("15.000000")},
+        {&TFormDravenholm::BitBtnReciprocal, QStringLiteral("4"), QStringLiteral("0.250000")},
+        {&TFormDravenholm::BitBtnDivideBy2, QStringLiteral("5"), QStringLiteral("2.500000")},
+        {&TFormDravenholm::BitBtnDivideBy3, QStringLiteral("1"), QStringLiteral("0.333333")},
+        {&TFormDravenholm::BitBtnDivideBy4, QStringLiteral("1"), QStringLiteral("0.250000")},
+        {&TFormDravenholm::BitBtnDivideBy5, QStringLiteral("1"), QStringLiteral("0.200000")},
+        {&TFormDravenholm::BitBtnDivideBy10, QStringLiteral("7"), QStringLiteral("0.700000")},
+    };
+    ChooseUnits(0, QStringLiteral("m/sec²"), QStringLiteral("cm/sec²"));
+    for (const Case& c : cases) {
+        QPushButton* button = (*form).*(c.button);
+        SCOPED_TRACE(button->objectName().toStdString());
+        form->EditFromValue->setText(c.entry);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(Entry(), c.after);
+        EXPECT_FALSE(Result().isEmpty()) << "the new value is converted";
+
+        // A reading that is not valid changes nothing and reports nothing.
+        for (const QString& invalid : {QString(), QStringLiteral("-3")}) {
+            form->EditFromValue->setText(invalid);
+            form->BitBtnMultiplyBy2Click(button);
+            EXPECT_EQ(Entry(), invalid);
+            EXPECT_TRUE(boxes.shown().empty());
+        }
+    }
+}
+
+TEST_F(MainWindow, ReciprocalOfZeroReachesTheGeneralErrorReportAndChangesNothing) {
+    ChooseUnits(0, QStringLiteral("m/sec²"), QStringLiteral("cm/sec²"));
+    form->EditFromValue->setText(QStringLiteral("0"));
+    form->CalculateResult();
+    const QString result = Result();
+
+    EXPECT_THROW(form->BitBtnMultiplyBy2Click(form->BitBtnReciprocal), DivisionByZeroError);
+    EXPECT_EQ(Entry(), QStringLiteral("0"));
+    EXPECT_EQ(Result(), result);
+
+    boxes.expect();
+    QTest::mouseClick(form->BitBtnReciprocal, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().kind, BoxKind::Error);
+    EXPECT_EQ(boxes.shown().front().text, QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(Entry(), QStringLiteral("0"));
+    EXPECT_EQ(Result(), result);
+
+    // The program carries on.
+    QTest::mouseClick(form->BitBtnMultiplyBy2, Qt::LeftButton);
+    EXPECT_EQ(Entry(), QStringLiteral("0.000000"));
+}
+
+TEST_F(MainWindow, EngineErrorReachesTheGeneralErrorReportWithTheResultEmpty) {
+    form->LabelToUnit->setText(QStringLiteral("no such unit"));
+    form->BitBtnAddToResultsLog->setEnabled(false);
+    boxes.expect();
+    QTest::mouseClick(form->BitBtnCalulateResult, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().kind, BoxKind::Error);
+    EXPECT_EQ(boxes.shown().front().text,
+              QStringLiteral("Conversions failed : routine does not exist"));
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_FALSE(form->BitBtnAddToResultsLog->isEnabled()) << "the add button keeps its state";
+}
+
+TEST_F(MainWindow, AddButtonFollowsTheLastConversionNotTheTyping) {
+    form->EditFromValue->setText(QStringLiteral("-1"));
+    boxes.expect();
+    form->CalculateResult();
+    EXPECT_FALSE(form->BitBtnAddToResultsLog->isEnabled());
+
+    form->EditFromValue->setText(QStringLiteral("3"));
+    EXPECT_FALSE(form->BitBtnAddToResultsLog->isEnabled()) << "typing changes nothing";
+    form->CalculateResult();
+    EXPECT_TRUE(form->BitBtnAddToResultsLog->isEnabled());
+}
+
+TEST_F(MainWindow, CalculatorValueReplacesTheEntryOnlyWhenAccepted) {
+    ChooseUnits(0, QStringLiteral("m/sec²"), QStringLiteral("cm/sec²"));
+    struct Case {
+        bool accepted;
+        double value;
+        QString entry;
+        QString result;
+    };
+    const Case cases[] = {
+        {true, 2.5, QStringLiteral("2.5"), QStringLiteral("250.000000")},
+        {true, 1.0 / 3, QStringLiteral("0.33333333"), QStringLiteral("33.333333")},
+        {false, 9, QStringLiteral("7"), QStringLiteral("700.000000")},
+    };
+    for (const Case& c : cases) {
+        form->EditFromValue->setText(QStringLiteral("7"));
+        form->CalculateResult();
+        QPoint openedAt;
+        {
+            const ScopedCalculatorOpener opener([&](int x, int y) {
+                openedAt = QPoint(x, y);
+                CalculatorAccepted = c.accepted;
+                CalculatorResult = c.value;
+            });
+            QTest::mouseClick(form->BitBtnCalculateEntry, Qt::LeftButton);
+        }
+        EXPECT_EQ(openedAt, form->frameGeometry().topLeft() + QPoint(210, 410));
+        EXPECT_EQ(Entry(), c.entry);
+        EXPECT_EQ(Result(), c.result);
+    }
+}
+
+// --- Window-wide triggers ------------------------------------------------------------------------
+
+TEST_F(MainWindow, EnterAnywhereAndAPressOnTheFreeAreaRunTheConversion) {
+    form->MemoResultsLog->setFocus();
+    form->EditFromValue->setText(QStringLiteral("2"));
+    ASSERT_TRUE(Result().isEmpty());
+    QTest::keyClick(form->MemoResultsLog, Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("0.020000"));
+
+    form->EditFromValue->setText(QStringLiteral("3"));
+    QWidget* client = form->centralWidget();
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(210, 100)); // between the lists
+    EXPECT_EQ(Result(), QStringLiteral("0.030000"));
+
+    form->EditFromValue->setText(QStringLiteral("4"));
+    QTest::mouseClick(form->LabelConvertFromUnit, Qt::LeftButton);
+    EXPECT_TRUE(Result().isEmpty()) << "a press on a control is not the window's";
+}
+
+// --- Branding and the menu -----------------------------------------------------------------------
+
+TEST_F(MainWindow, BrandingValuesArePutInPlaceAtCreation) {
+    const QString supplier = QString::fromLatin1(SupplierWebAddress);
+    EXPECT_EQ(SupplierLinkAddress, supplier);
+    EXPECT_EQ(form->LabelProvidedByWebAddress->text(), supplier);
+    EXPECT_EQ(form->ImageSupplier_MainForm->toolTip(), supplier);
+    EXPECT_FALSE(form->LabelGiveAwayYourOwn->isVisible());
+    EXPECT_EQ(form->GiveAwaySpacing->isVisible(), ShowGiveAway);
+    EXPECT_EQ(form->GiveAwayYourOwnBrandedVersion1->isVisible(), ShowGiveAway);
+    EXPECT_FALSE(form->GiveAwaySpacing->isEnabled());
+
+    QStringList links;
+    const platform::ScopedOpenHandler open([&](const QString& url) {
+        links << url;
+        return true;
+    });
+    QTest::mouseClick(form->ImageSupplier_MainForm, Qt::LeftButton);
+    QTest::mouseClick(form->LabelProvidedByWebAddress, Qt::LeftButton);
+    EXPECT_EQ(links, QStringList({QStringLiteral("https://") + supplier,
+                                  QStringLiteral("https://") + supplier}));
+}
+
+TEST_F(MainWindow, FirstShowDrawsTheBannerCutToTheWindowAndTheSupplierLogo) {
+    const TFormDravenholmBranding* branding = FormDravenholmBranding();
+    const QImage banner = branding->ImageDravenholmBanner->pixmap().toImage();
+    ASSERT_EQ(platform::Picture::logicalSize(branding->ImageDravenholmBanner->pixmap()),
+              QSize(578, 81));
+    ASSERT_EQ(platform::Picture::logicalSize(branding->ImageSupplierBranding->pixmap()),
+              QSize(350, 65));
+
+    const QImage shown = form->ImageDravenholmBanner->pixmap().toImage();
+    EXPECT_EQ(platform::Picture::logicalSize(form->ImageDravenholmBanner->pixmap()), QSize(574, 81));
+    const qreal ratio = form->ImageDravenholmBanner->pixmap().devicePixelRatio();
+    const QRect cut(0, 0, qRound(574 * ratio), qRound(81 * ratio));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              banner.copy(cut).convertToFormat(QImage::Format_ARGB32));
+
+    EXPECT_EQ(form->ImageSupplier_MainForm->size(), QSize(350, 65));
+    EXPECT_EQ(form->ImageSupplier_MainForm->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              branding->ImageSupplierBranding->pixmap().toImage().convertToFormat(
+                  QImage::Format_ARGB32));
+
+    // Real pictures: neither is empty or of one colour.
+    for (const QImage& image : {banner, branding->ImageSupplierBranding->pixmap().toImage()}) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 50);
+    }
+}
+
+TEST_F(MainWindow, ControlsAndMenuItemsCarryTheirNamesCaptionsAndHints) {
+    struct Named {
+        const char* name;
+        QString text;
+    };
+    const Named buttons[] = {
+        {"BitBtnMultiplyBy2", QStringLiteral("x2")},   {"BitBtnMultiplyBy10", QStringLiteral("x10")},
+        {"BitBtnReciprocal", QStringLiteral("1/x")},   {"BitBtnDivideBy2", QStringLiteral("÷2")},
+        {"BitBtnDivideBy10", QStringLiteral("÷10")},   {"BitBtnCalulateResult", QStringLiteral("Convert")},
+        {"BitBtnAddToResultsLog", QStringLiteral("Add to Results Log")},
+    };
+    for (const Named& b : buttons) {
+        auto* button = form->findChild<QPushButton*>(QLatin1String(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), b.text);
+    }
+    const Named hints[] = {
+        {"BitBtnCalculateEntry", QStringLiteral("Calculate value for entry")},
+        {"BitBtnCalulateResult", QStringLiteral("Calculate conversion result")},
+        {"BitBtnOpenLogFile", QStringLiteral("Open Results Log file")},
+        {"BitBtnSaveLogFile", QStringLiteral("Save Results Log file")},
+        {"BitBtnEmailLog", QStringLiteral("Email Results Log")},
+        {"BitBtnPrintLog", QStringLiteral("Print Results Log")},
+        {"BitBtnNewLog", QStringLiteral("Clear Results Log")},
+        {"BitBtnCopyLogToClipboard", QStringLiteral("Copy Results Log to clipboard")},
+        {"BitBtnDeleteLogLine", QStringLiteral("Delete selected text")},
+        {"BitBtnCalculatorStringToLog", QStringLiteral("Calculate entry for Results Log")},
+        {"BitBtnAddNoteToLog", QStringLiteral("Edit Results Log")},
+    };
+    for (const Named& h : hints) {
+        auto* widget = form->findChild<QWidget*>(QLatin1String(h.name));
+        ASSERT_NE(widget, nullptr) << h.name;
+        EXPECT_EQ(widget->toolTip(), h.text);
+    }
+    const Named items[] = {
+        {"Openresultslogfile1", QStringLiteral("Open Results Log file")},
+        {"Savelresultsogfile1", QStringLiteral("Save Results Log file")},
+        {"Clearresultslog1", QStringLiteral("Clear Results log")},
+        {"Deleteselecteditemsinresultslog1", QStringLiteral("Delete selected text in Results Log")},
+        {"Usethousandsseparator1", QStringLiteral("Use thousands separator in results")},
+        {"Englishspelling1", QStringLiteral("European spelling")},
+        {"Contents1", QStringLiteral("Contents ...     ")},
+        {"GiveAwayYourOwnBrandedVersion1",
+         QStringLiteral("Add-Your-Logo-And-Give-Away-Dravenholm-For-Free!")},
+    };
+    for (const Named& i : items) {
+        auto* action = form->findChild<QAction*>(QLatin1String(i.name));
+        ASSERT_NE(action, nullptr) << i.name;
+        EXPECT_EQ(action->text(), i.text);
+    }
+    EXPECT_EQ(form->Contents1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dravenholm"));
+    EXPECT_EQ(form->centralWidget()->size(), QSize(574, 572));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->LabelScientificFormat->y(), TFormDravenholm::DecimalsRowTop);
+    EXPECT_EQ(form->ComboBoxDecimalPlaces->count(), 17);
+}
+
+} // namespace
