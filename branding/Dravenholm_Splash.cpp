@@ -34,6 +34,11 @@ constexpr int SplashWidth = 380;
 constexpr int SplashHeight = 200;
 constexpr int WhiteBandTop = 162;
 
+SplashSession& splashSession() {
+    static SplashSession session;
+    return session;
+}
+
 QPointer<TFormDravenholmSplash>& splashInstance() {
     static QPointer<TFormDravenholmSplash> instance;
     return instance;
@@ -248,6 +253,10 @@ bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormDravenholmSplash::OpenSplashForm() {
     ImageSupplier_Splash->setToolTip(SupplierLinkAddress);
+    if (const SplashSession& session = splashSession()) {
+        session(*this);
+        return;
+    }
     if (isVisible())
         return;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -300,6 +309,14 @@ void TFormDravenholmSplash::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+ScopedSplashSession::ScopedSplashSession(SplashSession session) : previous_(splashSession()) {
+    splashSession() = std::move(session);
+}
+
+ScopedSplashSession::~ScopedSplashSession() {
+    splashSession() = std::move(previous_);
 }
 
 void CreateFormDravenholmSplash(QWidget* owner) {

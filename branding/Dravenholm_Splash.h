@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -44,6 +46,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Stands in for the modal splash session while it lives: OpenSplashForm calls it (after setting
+// the hint) instead of showing the splash and waiting. Tests of windows that arm the splash
+// timers use it so that no modal loop runs inside them.
+using SplashSession = std::function<void(TFormDravenholmSplash& splash)>;
+class ScopedSplashSession {
+public:
+    explicit ScopedSplashSession(SplashSession session);
+    ~ScopedSplashSession();
+    ScopedSplashSession(const ScopedSplashSession&) = delete;
+    ScopedSplashSession& operator=(const ScopedSplashSession&) = delete;
+
+private:
+    SplashSession previous_;
 };
 
 // The one splash object, created hidden at start-up.

@@ -2,43 +2,53 @@
 // logo and address, and the give-away offer.
 #include "Dravenholm_MainForm.h"
 
+#include "Dravenholm_Splash.h"
+#include "HelpViewer.h"
 #include "LinkAddresses.h"
-#include "MessageBoxes.h"
-#include "OpenExternal.h"
 
 #include <QTimer>
 
 namespace dravenholm {
-
-namespace {
-
-void NotAvailableYet() { platform::ShowInformation(QStringLiteral("Not available yet")); }
-
-void OpenWebAddress(const QString& address) {
-    if (!platform::OpenDocumentOrAddress(address))
-        platform::ShowInformation(QStringLiteral("Cannot find web browser to view ") + address);
-}
-
-} // namespace
 
 void TFormDravenholm::ImageSupplier_MainFormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers,
                                                       QPoint) {
     OpenWebAddress(SupplierLinkAddress);
 }
 
-void TFormDravenholm::LabelProvidedByWebAddressMouseDown() { OpenWebAddress(SupplierLinkAddress); }
+void TFormDravenholm::LabelProvidedByWebAddressMouseDown() {
+    OpenWebAddress(SupplierLinkAddress);
+}
 
-void TFormDravenholm::LabelGiveAwayYourOwnClick() { NotAvailableYet(); }
+void TFormDravenholm::LabelGiveAwayYourOwnClick() {
+    OpenLeaflet();
+}
 
-void TFormDravenholm::GiveAwayYourOwnBrandedVersion1Click() { LabelGiveAwayYourOwnClick(); }
+void TFormDravenholm::GiveAwayYourOwnBrandedVersion1Click() {
+    LabelGiveAwayYourOwnClick();
+}
 
-void TFormDravenholm::Contents1Click() { NotAvailableYet(); }
+// A missing help folder shows nothing and says nothing.
+void TFormDravenholm::Contents1Click() {
+    ShowHelpContents(this);
+}
 
-void TFormDravenholm::Index1Click() { NotAvailableYet(); }
+void TFormDravenholm::Index1Click() {
+    ShowHelpIndex(this);
+}
 
-void TFormDravenholm::About1Click() { NotAvailableYet(); }
+void TFormDravenholm::About1Click() {
+    SetTimerInterval(TimerSplashShow, 10);
+    SetTimerInterval(FormDravenholmSplash()->TimerSplashOff, 6000);
+}
 
-// The splash window does not exist yet: the timer only stops itself.
-void TFormDravenholm::TimerSplashShowTimer() { TimerSplashShow->stop(); }
+void TFormDravenholm::TimerSplashShowTimer() {
+    SetTimerInterval(TimerSplashShow, 0);
+    TFormDravenholmSplash* splash = FormDravenholmSplash();
+    // The splash always ends by itself, also when it comes up before the first show armed
+    // its timer.
+    if (!splash->TimerSplashOff->isActive())
+        SetTimerInterval(splash->TimerSplashOff, 4000);
+    splash->OpenSplashForm();
+}
 
 } // namespace dravenholm
