@@ -9,7 +9,9 @@
 #include <QSvgRenderer>
 
 // The pictures live in a static library: register them before first use.
-static void initBrandingResources() { Q_INIT_RESOURCE(branding); }
+static void initBrandingResources() {
+    Q_INIT_RESOURCE(branding);
+}
 
 namespace dravenholm {
 

@@ -6,8 +6,12 @@ namespace {
 Spelling currentSpelling = Spelling::Europe;
 }
 
-Spelling CurrentSpelling() { return currentSpelling; }
+Spelling CurrentSpelling() {
+    return currentSpelling;
+}
 
-void SetCurrentSpelling(Spelling spelling) { currentSpelling = spelling; }
+void SetCurrentSpelling(Spelling spelling) {
+    currentSpelling = spelling;
+}
 
 } // namespace dravenholm

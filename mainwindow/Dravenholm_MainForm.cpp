@@ -64,7 +64,9 @@ constexpr int FirstCircleFraction = 12;
 constexpr int LastCircleFraction = 19;
 
 // The engine receives a name that was not found (-1) as 65535, which names no unit.
-UnitIndex ToUnitIndex(int index) { return static_cast<UnitIndex>(index); }
+UnitIndex ToUnitIndex(int index) {
+    return static_cast<UnitIndex>(index);
+}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -224,9 +226,9 @@ void TFormDravenholm::createControls() {
     LabelProvidedByWebAddress->setCursor(Qt::PointingHandCursor);
     LabelProvidedByWebAddress->installEventFilter(this);
 
-    LabelGiveAwayYourOwn = MakeLabel(c, "LabelGiveAwayYourOwn",
-                                     QStringLiteral("Give away your own branded version!"),
-                                     QRect(10, 59, 200, 15));
+    LabelGiveAwayYourOwn =
+        MakeLabel(c, "LabelGiveAwayYourOwn", QStringLiteral("Give away your own branded version!"),
+                  QRect(10, 59, 200, 15));
     LabelGiveAwayYourOwn->setFont(linkFont);
     LabelGiveAwayYourOwn->adjustSize();
     LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
@@ -234,8 +236,7 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->installEventFilter(this);
 
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
-    ListBoxConvertCategory->setItemDelegate(
-        new CategoryDelegate(this, ListBoxConvertCategory));
+    ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));
 
     LabelConvertFromUnit = MakeLabel(c, "LabelConvertFromUnit", QStringLiteral("Convert from Unit"),
                                      QRect(220, 86, 165, 15));
@@ -254,8 +255,8 @@ void TFormDravenholm::createControls() {
         label->setFont(font);
         label->setStyleSheet(QStringLiteral("color: #0c3560;"));
     }
-    LabelScientificFormat = MakeLabel(c, "LabelScientificFormat",
-                                      QStringLiteral("Scientific format"), QRect(396, 354, 165, 19));
+    LabelScientificFormat = MakeLabel(
+        c, "LabelScientificFormat", QStringLiteral("Scientific format"), QRect(396, 354, 165, 19));
     LabelScientificFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelScientificFormat->hide();
 
@@ -266,9 +267,9 @@ void TFormDravenholm::createControls() {
     EditFromValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditFromValue->installEventFilter(this);
 
-    BitBtnCalculateEntry = MakeGlyphButton(c, "BitBtnCalculateEntry", Glyph::Calculator,
-                                           QStringLiteral("Calculate value for entry"),
-                                           QRect(361, 324, 24, 24));
+    BitBtnCalculateEntry =
+        MakeGlyphButton(c, "BitBtnCalculateEntry", Glyph::Calculator,
+                        QStringLiteral("Calculate value for entry"), QRect(361, 324, 24, 24));
 
     LabelEqualSign = MakeLabel(c, "LabelEqualSign", QStringLiteral("="), QRect(385, 325, 11, 22));
     LabelEqualSign->setAlignment(Qt::AlignCenter);
@@ -290,10 +291,14 @@ void TFormDravenholm::createControls() {
         const int right = rowLeft + static_cast<int>(std::lround((i + 1) * step)) - 2;
         return QRect(left, top, right - left, 23);
     };
-    BitBtnMultiplyBy2 = MakeButton(c, "BitBtnMultiplyBy2", QStringLiteral("x2"), rowRect(0, 5, 352));
-    BitBtnMultiplyBy3 = MakeButton(c, "BitBtnMultiplyBy3", QStringLiteral("x3"), rowRect(1, 5, 352));
-    BitBtnMultiplyBy4 = MakeButton(c, "BitBtnMultiplyBy4", QStringLiteral("x4"), rowRect(2, 5, 352));
-    BitBtnMultiplyBy5 = MakeButton(c, "BitBtnMultiplyBy5", QStringLiteral("x5"), rowRect(3, 5, 352));
+    BitBtnMultiplyBy2 =
+        MakeButton(c, "BitBtnMultiplyBy2", QStringLiteral("x2"), rowRect(0, 5, 352));
+    BitBtnMultiplyBy3 =
+        MakeButton(c, "BitBtnMultiplyBy3", QStringLiteral("x3"), rowRect(1, 5, 352));
+    BitBtnMultiplyBy4 =
+        MakeButton(c, "BitBtnMultiplyBy4", QStringLiteral("x4"), rowRect(2, 5, 352));
+    BitBtnMultiplyBy5 =
+        MakeButton(c, "BitBtnMultiplyBy5", QStringLiteral("x5"), rowRect(3, 5, 352));
     BitBtnMultiplyBy10 =
         MakeButton(c, "BitBtnMultiplyBy10", QStringLiteral("x10"), rowRect(4, 5, 352));
     BitBtnReciprocal = MakeButton(c, "BitBtnReciprocal", QStringLiteral("1/x"), rowRect(0, 6, 377));
@@ -303,8 +308,8 @@ void TFormDravenholm::createControls() {
     BitBtnDivideBy5 = MakeButton(c, "BitBtnDivideBy5", QString(), rowRect(4, 6, 377));
     BitBtnDivideBy10 = MakeButton(c, "BitBtnDivideBy10", QString(), rowRect(5, 6, 377));
 
-    BitBtnCalulateResult = MakeButton(c, "BitBtnCalulateResult", QStringLiteral("Convert"),
-                                      QRect(396, 351, 165, 25));
+    BitBtnCalulateResult =
+        MakeButton(c, "BitBtnCalulateResult", QStringLiteral("Convert"), QRect(396, 351, 165, 25));
     BitBtnCalulateResult->setIcon(GlyphIcon(Glyph::Convert));
     BitBtnCalulateResult->setIconSize(QSize(16, 16));
     BitBtnCalulateResult->setToolTip(QStringLiteral("Calculate conversion result"));
@@ -321,8 +326,8 @@ void TFormDravenholm::createControls() {
     for (int decimals = 0; decimals <= 16; ++decimals)
         ComboBoxDecimalPlaces->addItem(QString::number(decimals));
 
-    BitBtnAddToResultsLog = MakeButton(c, "BitBtnAddToResultsLog",
-                                       QStringLiteral("Add to Results Log"), QRect(400, 401, 162, 23));
+    BitBtnAddToResultsLog = MakeButton(
+        c, "BitBtnAddToResultsLog", QStringLiteral("Add to Results Log"), QRect(400, 400, 162, 22));
     BitBtnAddToResultsLog->setIcon(GlyphIcon(Glyph::AddToLog));
     BitBtnAddToResultsLog->setIconSize(QSize(16, 16));
 
@@ -331,8 +336,8 @@ void TFormDravenholm::createControls() {
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(220, 436, 342, 50);
-    LabelResultsLog = MakeLabel(c, "LabelResultsLog", QStringLiteral("Results Log"),
-                                QRect(226, 440, 60, 24));
+    LabelResultsLog =
+        MakeLabel(c, "LabelResultsLog", QStringLiteral("Results Log"), QRect(226, 440, 60, 24));
     LabelResultsLog->adjustSize();
     LabelResultsLog->move(224, 452 - LabelResultsLog->height() / 2);
 
@@ -364,7 +369,7 @@ void TFormDravenholm::createControls() {
     MemoResultsLog = new QPlainTextEdit(c);
     MemoResultsLog->setObjectName(QStringLiteral("MemoResultsLog"));
     MemoResultsLog->setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));
-    MemoResultsLog->setGeometry(220, 468, 342, 93);
+    MemoResultsLog->setGeometry(220, 468, 341, 93);
     MemoResultsLog->setReadOnly(true);
     MemoResultsLog->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
@@ -391,16 +396,35 @@ void TFormDravenholm::createControls() {
     TimerSplashShow->start();
 
     // Tab order follows the way the user works: lists, entry, buttons, log.
-    QWidget* order[] = {ListBoxConvertCategory, ListBoxConvertFromUnit, ListBoxConvertToUnit,
-                        EditFromValue,          BitBtnCalculateEntry,   BitBtnMultiplyBy2,
-                        BitBtnMultiplyBy3,      BitBtnMultiplyBy4,      BitBtnMultiplyBy5,
-                        BitBtnMultiplyBy10,     BitBtnReciprocal,       BitBtnDivideBy2,
-                        BitBtnDivideBy3,        BitBtnDivideBy4,        BitBtnDivideBy5,
-                        BitBtnDivideBy10,       BitBtnCalulateResult,   ComboBoxDecimalPlaces,
-                        BitBtnAddToResultsLog,  BitBtnOpenLogFile,      BitBtnSaveLogFile,
-                        BitBtnEmailLog,         BitBtnPrintLog,         BitBtnNewLog,
-                        BitBtnCopyLogToClipboard, BitBtnDeleteLogLine,
-                        BitBtnCalculatorStringToLog, BitBtnAddNoteToLog, MemoResultsLog};
+    QWidget* order[] = {ListBoxConvertCategory,
+                        ListBoxConvertFromUnit,
+                        ListBoxConvertToUnit,
+                        EditFromValue,
+                        BitBtnCalculateEntry,
+                        BitBtnMultiplyBy2,
+                        BitBtnMultiplyBy3,
+                        BitBtnMultiplyBy4,
+                        BitBtnMultiplyBy5,
+                        BitBtnMultiplyBy10,
+                        BitBtnReciprocal,
+                        BitBtnDivideBy2,
+                        BitBtnDivideBy3,
+                        BitBtnDivideBy4,
+                        BitBtnDivideBy5,
+                        BitBtnDivideBy10,
+                        BitBtnCalulateResult,
+                        ComboBoxDecimalPlaces,
+                        BitBtnAddToResultsLog,
+                        BitBtnOpenLogFile,
+                        BitBtnSaveLogFile,
+                        BitBtnEmailLog,
+                        BitBtnPrintLog,
+                        BitBtnNewLog,
+                        BitBtnCopyLogToClipboard,
+                        BitBtnDeleteLogLine,
+                        BitBtnCalculatorStringToLog,
+                        BitBtnAddNoteToLog,
+                        MemoResultsLog};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     MemoResultsLog->raise();
@@ -411,8 +435,10 @@ void TFormDravenholm::createMenus() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     File1 = AddMenu(MainMenu1, "File1", QStringLiteral("File"));
-    Openresultslogfile1 = AddItem(File1, "Openresultslogfile1", QStringLiteral("Open Results Log file"));
-    Savelresultsogfile1 = AddItem(File1, "Savelresultsogfile1", QStringLiteral("Save Results Log file"));
+    Openresultslogfile1 =
+        AddItem(File1, "Openresultslogfile1", QStringLiteral("Open Results Log file"));
+    Savelresultsogfile1 =
+        AddItem(File1, "Savelresultsogfile1", QStringLiteral("Save Results Log file"));
     N1 = AddSeparator(File1, "N1");
     Emailresultslog1 = AddItem(File1, "Emailresultslog1", QStringLiteral("Email Results Log"));
     Printresultslog1 = AddItem(File1, "Printresultslog1", QStringLiteral("Print Results Log"));
@@ -423,8 +449,9 @@ void TFormDravenholm::createMenus() {
     Clearresultslog1 = AddItem(Edit1, "Clearresultslog1", QStringLiteral("Clear Results log"));
     Copyresultslogtoclipboard1 = AddItem(Edit1, "Copyresultslogtoclipboard1",
                                          QStringLiteral("Copy Results Log to clipboard"));
-    Deleteselecteditemsinresultslog1 = AddItem(Edit1, "Deleteselecteditemsinresultslog1",
-                                               QStringLiteral("Delete selected text in Results Log"));
+    Deleteselecteditemsinresultslog1 =
+        AddItem(Edit1, "Deleteselecteditemsinresultslog1",
+                QStringLiteral("Delete selected text in Results Log"));
     N3 = AddSeparator(Edit1, "N3");
     AddnotetoResultsLog1 =
         AddItem(Edit1, "AddnotetoResultsLog1", QStringLiteral("Edit text in Results Log"));
@@ -492,7 +519,8 @@ void TFormDravenholm::connectHandlers() {
     watchListClicks(ListBoxConvertFromUnit, &TFormDravenholm::ListBoxConvertFromUnitClick);
     watchListClicks(ListBoxConvertToUnit, &TFormDravenholm::ListBoxConvertToUnitClick);
 
-    connect(EditFromValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::EditFromValueChange));
+    connect(EditFromValue, &QLineEdit::textChanged, this,
+            run(&TFormDravenholm::EditFromValueChange));
     connect(BitBtnCalulateResult, &QPushButton::clicked, this,
             run(&TFormDravenholm::BitBtnCalulateResultClick));
     connect(ComboBoxDecimalPlaces, &QComboBox::activated, this,
@@ -503,9 +531,8 @@ void TFormDravenholm::connectHandlers() {
          {BitBtnMultiplyBy2, BitBtnMultiplyBy3, BitBtnMultiplyBy4, BitBtnMultiplyBy5,
           BitBtnMultiplyBy10, BitBtnReciprocal, BitBtnDivideBy2, BitBtnDivideBy3, BitBtnDivideBy4,
           BitBtnDivideBy5, BitBtnDivideBy10})
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            platform::RunReported([&] { BitBtnMultiplyBy2Click(button); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { platform::RunReported([&] { BitBtnMultiplyBy2Click(button); }); });
 
     // Results log: each button and its menu entry share one handler.
     const std::pair<QPushButton*, void (TFormDravenholm::*)()> logButtons[] = {
@@ -738,8 +765,8 @@ int TFormDravenholm::ListItemHeight(const QListWidget* list) {
     return height.isValid() ? height.toInt() : list->fontMetrics().height() + 4;
 }
 
-void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index,
-                                                     const QRect& rect, QStyle::State state) {
+void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index, const QRect& rect,
+                                                     QStyle::State state) {
     const QPalette& palette = ListBoxConvertCategory->palette();
     const bool selected = state & QStyle::State_Selected;
     canvas->save();
@@ -750,10 +777,10 @@ void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index
     canvas->setPen(selected ? palette.color(QPalette::HighlightedText)
                             : palette.color(QPalette::Text));
     if (index >= 0 && index < CategoryCount)
-        canvas->drawText(QRect(rect.left() + 37, rect.top() + 3, rect.width() - 39,
-                               rect.height() - 3),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         FromUtf8(CategoryNames[static_cast<std::size_t>(index)]));
+        canvas->drawText(
+            QRect(rect.left() + 37, rect.top() + 3, rect.width() - 39, rect.height() - 3),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            FromUtf8(CategoryNames[static_cast<std::size_t>(index)]));
     canvas->restore();
 }
 
@@ -875,8 +902,8 @@ void TFormDravenholm::CalculateResult() {
     }
 
     if (valid) {
-        const std::string text = ConvertToText(ToUnitIndex(a), ToUnitIndex(b),
-                                               ComboBoxDecimalPlaces->currentIndex(), value, format);
+        const std::string text = ConvertToText(
+            ToUnitIndex(a), ToUnitIndex(b), ComboBoxDecimalPlaces->currentIndex(), value, format);
         EditToValue->setText(QString::fromStdString(text));
         BitBtnAddToResultsLog->setEnabled(true);
         return;
@@ -888,9 +915,13 @@ void TFormDravenholm::CalculateResult() {
                               QStringLiteral("\" value is not a valid."));
 }
 
-void TFormDravenholm::EditFromValueChange() { EditToValue->clear(); }
+void TFormDravenholm::EditFromValueChange() {
+    EditToValue->clear();
+}
 
-void TFormDravenholm::EditFromValueEnter() { EditFromValue->selectAll(); }
+void TFormDravenholm::EditFromValueEnter() {
+    EditFromValue->selectAll();
+}
 
 void TFormDravenholm::EditFromValueExit() {}
 
@@ -898,9 +929,13 @@ void TFormDravenholm::EditFromValueKeyPress(QChar& key) {
     FilterNumericKey(EditFromValue, key, IsDegreeUnitName(LabelFromUnit->text()), 12, 10);
 }
 
-void TFormDravenholm::BitBtnCalulateResultClick() { CalculateResult(); }
+void TFormDravenholm::BitBtnCalulateResultClick() {
+    CalculateResult();
+}
 
-void TFormDravenholm::ComboBoxDecimalPlacesClick() { CalculateResult(); }
+void TFormDravenholm::ComboBoxDecimalPlacesClick() {
+    CalculateResult();
+}
 
 void TFormDravenholm::BitBtnMultiplyBy2Click(QObject* sender) {
     bool valid = false;

@@ -77,10 +77,11 @@ QPainterPath drop(qreal cx, qreal top, qreal radius) {
     QPainterPath path;
     const qreal bottom = top + radius * 2.6;
     path.moveTo(cx, top);
-    path.cubicTo(cx + radius * 0.4, top + radius * 0.9, cx + radius, bottom - radius * 1.3, cx + radius,
-                 bottom - radius);
+    path.cubicTo(cx + radius * 0.4, top + radius * 0.9, cx + radius, bottom - radius * 1.3,
+                 cx + radius, bottom - radius);
     path.arcTo(QRectF(cx - radius, bottom - radius * 2, radius * 2, radius * 2), 0, -180);
-    path.cubicTo(cx - radius, bottom - radius * 1.3, cx - radius * 0.4, top + radius * 0.9, cx, top);
+    path.cubicTo(cx - radius, bottom - radius * 1.3, cx - radius * 0.4, top + radius * 0.9, cx,
+                 top);
     return path;
 }
 
@@ -169,8 +170,8 @@ void drawCategory(QPainter& p, int category) {
         shape(p, rect(6.5, 8, 3, 2), Brown, QColor());
         p.setPen(Qt::NoPen);
         p.setBrush(Brown);
-        for (QPointF d : {QPointF(7.2, 11.5), QPointF(8.8, 12.8), QPointF(7.6, 14.4),
-                          QPointF(9.2, 15)})
+        for (QPointF d :
+             {QPointF(7.2, 11.5), QPointF(8.8, 12.8), QPointF(7.6, 14.4), QPointF(9.2, 15)})
             p.drawEllipse(d, 0.8, 0.8);
         break;
     }
@@ -357,8 +358,8 @@ void drawGlyph(QPainter& p, Glyph glyph) {
     case Glyph::OpenFile:
         shape(p, polygon({{1, 3}, {6, 3}, {7.5, 4.5}, {13, 4.5}, {13, 13}, {1, 13}}),
               QColor(0xe0, 0xa8, 0x2e), QColor(0xa8, 0x74, 0x10), 0.8);
-        shape(p, polygon({{3, 7}, {15.5, 7}, {13, 13}, {1, 13}}), Yellow,
-              QColor(0xa8, 0x74, 0x10), 0.8);
+        shape(p, polygon({{3, 7}, {15.5, 7}, {13, 13}, {1, 13}}), Yellow, QColor(0xa8, 0x74, 0x10),
+              0.8);
         break;
     case Glyph::SaveFile:
         shape(p, polygon({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}), Blue,

@@ -313,24 +313,32 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
     const QString sine = QStringLiteral("sine of angle");
     const QString tangent = QStringLiteral("tangent of angle");
     const Case cases[] = {
-        {TemperatureRow, celsius, fahrenheit, QStringLiteral("-40"), QStringLiteral("-40.000000"), false},
+        {TemperatureRow, celsius, fahrenheit, QStringLiteral("-40"), QStringLiteral("-40.000000"),
+         false},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-300"), QString(), true},
-        {TemperatureRow, celsius, kelvin, QStringLiteral("-273.15"), QStringLiteral("0.000000"), false},
-        {TemperatureRow, kelvin, celsius, QStringLiteral("0"), QStringLiteral("-273.150000"), false},
+        {TemperatureRow, celsius, kelvin, QStringLiteral("-273.15"), QStringLiteral("0.000000"),
+         false},
+        {TemperatureRow, kelvin, celsius, QStringLiteral("0"), QStringLiteral("-273.150000"),
+         false},
         {TemperatureRow, kelvin, celsius, QStringLiteral("-1"), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QString(), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-"), QString(), true},
         {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QString(), QString(), true},
-        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("-5"), QString(), true},
-        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("0"), QStringLiteral("0.000000"), false},
-        {AnglesRow, sine, degrees, QStringLiteral("1.5"), QStringLiteral("Input range -1.0 to +1.0"), true},
-        {AnglesRow, QStringLiteral("cosine of angle"), degrees, QStringLiteral("1.0000001"), QStringLiteral("Input range -1.0 to +1.0"), true},
+        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("-5"), QString(),
+         true},
+        {0, QStringLiteral("cm/sec²"), QStringLiteral("m/sec²"), QStringLiteral("0"),
+         QStringLiteral("0.000000"), false},
+        {AnglesRow, sine, degrees, QStringLiteral("1.5"),
+         QStringLiteral("Input range -1.0 to +1.0"), true},
+        {AnglesRow, QStringLiteral("cosine of angle"), degrees, QStringLiteral("1.0000001"),
+         QStringLiteral("Input range -1.0 to +1.0"), true},
         {AnglesRow, sine, degrees, QStringLiteral("1"), QStringLiteral("90.000000"), false},
         {AnglesRow, degrees, tangent, QStringLiteral("90"), QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("270"), QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("450"), QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("630"), QStringLiteral("Error"), true},
-        {AnglesRow, QStringLiteral("1/4 circle"), tangent, QStringLiteral("1"), QStringLiteral("Error"), true},
+        {AnglesRow, QStringLiteral("1/4 circle"), tangent, QStringLiteral("1"),
+         QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("360"), QStringLiteral("0.000000"), false},
         {AnglesRow, degrees, tangent, QStringLiteral("45"), QStringLiteral("1.000000"), false},
         {AnglesRow, tangent, degrees, QStringLiteral("90"), QStringLiteral("89.363406"), false},
@@ -360,7 +368,8 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
 
 TEST_F(MainWindow, AnglesOfManyTurnsAreReducedAndTheStepEnds) {
     ChooseUnits(AnglesRow, QStringLiteral("degrees (angle)"), QStringLiteral("tangent of angle"));
-    for (const QString& entry : {QStringLiteral("360000000000090"), QStringLiteral("999999999999")}) {
+    for (const QString& entry :
+         {QStringLiteral("360000000000090"), QStringLiteral("999999999999")}) {
         form->EditFromValue->setText(entry);
         boxes.clear();
         if (entry.startsWith(QLatin1Char('3')))
@@ -419,8 +428,10 @@ TEST_F(MainWindow, MinusIsTypedOnlyForTemperatureUnits) {
         QString entry;
     };
     const Case cases[] = {
-        {TemperatureRow, 0, QStringLiteral("-5")}, {TemperatureRow, 2, QStringLiteral("-5")},
-        {0, 0, QStringLiteral("5")},               {AnglesRow, 0, QStringLiteral("5")},
+        {TemperatureRow, 0, QStringLiteral("-5")},
+        {TemperatureRow, 2, QStringLiteral("-5")},
+        {0, 0, QStringLiteral("5")},
+        {AnglesRow, 0, QStringLiteral("5")},
         {LiquidRow, 1, QStringLiteral("5")},
     };
     for (const Case& c : cases) {
@@ -443,7 +454,8 @@ TEST_F(MainWindow, EntryDigitLimitsAreTwelveBeforeAndTenAfterTheSeparator) {
     QTest::keyClick(form->EditFromValue, Qt::Key_3);
     EXPECT_EQ(Entry(), QStringLiteral("123456789012"));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown().front().text.startsWith(QStringLiteral("Maximum number of pre-decimal")));
+    EXPECT_TRUE(
+        boxes.shown().front().text.startsWith(QStringLiteral("Maximum number of pre-decimal")));
 
     QTest::keyClicks(form->EditFromValue, QStringLiteral(".1234567890"));
     boxes.expect();
@@ -631,16 +643,17 @@ TEST_F(MainWindow, FirstShowDrawsTheBannerCutToTheWindowAndTheSupplierLogo) {
               QSize(350, 65));
 
     const QImage shown = form->ImageDravenholmBanner->pixmap().toImage();
-    EXPECT_EQ(platform::Picture::logicalSize(form->ImageDravenholmBanner->pixmap()), QSize(574, 81));
+    EXPECT_EQ(platform::Picture::logicalSize(form->ImageDravenholmBanner->pixmap()),
+              QSize(574, 81));
     const qreal ratio = form->ImageDravenholmBanner->pixmap().devicePixelRatio();
     const QRect cut(0, 0, qRound(574 * ratio), qRound(81 * ratio));
     EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
               banner.copy(cut).convertToFormat(QImage::Format_ARGB32));
 
     EXPECT_EQ(form->ImageSupplier_MainForm->size(), QSize(350, 65));
-    EXPECT_EQ(form->ImageSupplier_MainForm->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-              branding->ImageSupplierBranding->pixmap().toImage().convertToFormat(
-                  QImage::Format_ARGB32));
+    EXPECT_EQ(
+        form->ImageSupplier_MainForm->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        branding->ImageSupplierBranding->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
 
     // Real pictures: neither is empty or of one colour.
     for (const QImage& image : {banner, branding->ImageSupplierBranding->pixmap().toImage()}) {
@@ -658,9 +671,12 @@ TEST_F(MainWindow, ControlsAndMenuItemsCarryTheirNamesCaptionsAndHints) {
         QString text;
     };
     const Named buttons[] = {
-        {"BitBtnMultiplyBy2", QStringLiteral("x2")},   {"BitBtnMultiplyBy10", QStringLiteral("x10")},
-        {"BitBtnReciprocal", QStringLiteral("1/x")},   {"BitBtnDivideBy2", QStringLiteral("÷2")},
-        {"BitBtnDivideBy10", QStringLiteral("÷10")},   {"BitBtnCalulateResult", QStringLiteral("Convert")},
+        {"BitBtnMultiplyBy2", QStringLiteral("x2")},
+        {"BitBtnMultiplyBy10", QStringLiteral("x10")},
+        {"BitBtnReciprocal", QStringLiteral("1/x")},
+        {"BitBtnDivideBy2", QStringLiteral("÷2")},
+        {"BitBtnDivideBy10", QStringLiteral("÷10")},
+        {"BitBtnCalulateResult", QStringLiteral("Convert")},
         {"BitBtnAddToResultsLog", QStringLiteral("Add to Results Log")},
     };
     for (const Named& b : buttons) {
