@@ -1,31 +1,78 @@
-// Writes pictures of the splash and the help window into a folder, for review and for the
-// README: branding_screenshots <folder>. Run under a real window system (Xvfb) for true
-// fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
+// Writes pictures of the main window, the splash and the help window into a folder, for review
+// and for the README: branding_screenshots <folder>. Run under a real window system (Xvfb) for
+// true fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
+#include "Dravenholm_Branding_001.h"
+#include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
+#include "ErrorReport.h"
 #include "HelpViewer.h"
+#include "Paths.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
 using namespace dravenholm;
 
+namespace {
+
+void convert(TFormDravenholm& window, int category, int fromRow, int toRow, const char* value) {
+    TFormDravenholm::SelectRow(window.ListBoxConvertCategory, category);
+    window.ListBoxConvertCategoryClick();
+    TFormDravenholm::SelectRow(window.ListBoxConvertFromUnit, fromRow);
+    TFormDravenholm::SelectRow(window.ListBoxConvertToUnit, toRow);
+    window.UpdateFromUnitLabel();
+    window.UpdateToUnitLabel();
+    window.EditFromValue->setText(QString::fromLatin1(value));
+    window.CalculateResult();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
     if (argc < 2) {
         std::fprintf(stderr, "usage: branding_screenshots <folder>\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
+    // The program's own files go to a scratch folder, never beside this tool.
+    QTemporaryDir scratch;
+    platform::ScopedDataFolder data(scratch.path());
+    ScopedSplashSession noSplash(
+        [](TFormDravenholmSplash& splash) { SetTimerInterval(splash.TimerSplashOff, 0); });
 
-    TFormDravenholmSplash splash;
-    splash.show();
+    {
+        TFormDravenholm window;
+        CreateFormDravenholmSplash();
+        CreateFormDravenholmBranding();
+        window.show();
+        QTest::qWait(300);
+        convert(window, 13, 1, 6, "2");
+        window.BitBtnAddToResultsLogClick();
+        convert(window, 11, 1, 13, "1.5");
+        window.BitBtnAddToResultsLogClick();
+        convert(window, 18, 0, 1, "37");
+        window.BitBtnAddToResultsLogClick();
+        convert(window, 15, 0, 2, "75");
+        window.BitBtnAddToResultsLogClick();
+        QTest::qWait(200);
+        window.grab().save(out.filePath(QStringLiteral("main-window.png")));
+        window.hide();
+    }
+
+    TFormDravenholmSplash* splash = FormDravenholmSplash();
+    splash->show();
     QTest::qWait(200);
-    splash.grab().save(out.filePath(QStringLiteral("splash.png")));
-    splash.hide();
+    splash->grab().save(out.filePath(QStringLiteral("splash.png")));
+    splash->hide();
 
     ScopedHelpFolder help(QStringLiteral(DRAVENHOLM_HELP_BUILD_DIR));
     const char* pages[][2] = {{"contents.html", "help-contents.png"},
@@ -39,5 +86,6 @@ int main(int argc, char** argv) {
         QTest::qWait(200);
         HelpWindow()->grab().save(out.filePath(QString::fromLatin1(page[1])));
     }
+    delete HelpWindow();
     return 0;
 }
