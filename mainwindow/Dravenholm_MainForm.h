@@ -35,6 +35,7 @@ namespace dravenholm {
 namespace platform {
 class Picture;
 }
+struct SavedSettings;
 
 class TFormDravenholm : public QMainWindow {
     Q_OBJECT
@@ -202,6 +203,10 @@ public:
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
     void Exit1Click();
+    // The settings of the file, applied line by line in the file's order (FormShow), and the
+    // window's current settings as the file keeps them (FormClose).
+    void ApplySavedSettings(const SavedSettings& saved);
+    SavedSettings CurrentSettings() const;
 
     // --- Help, About and links (LinkCommands.cpp) -------------------------------------------
     void ImageSupplier_MainFormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,

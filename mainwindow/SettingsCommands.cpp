@@ -3,27 +3,127 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CurrentSpelling.h"
+#include "Dravenholm_Branding_001.h"
+#include "Dravenholm_Splash.h"
+#include "Paths.h"
+#include "Picture.h"
+#include "SettingsFile.h"
 #include "SystemLocale.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace dravenholm {
+
+namespace {
+
+// Font sizes are kept in points; the window's fonts are set in pixels, designed at 96 dots per
+// inch (8 points: 11 pixels).
+int PixelsOfPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+int PointsOf(const QFont& font) {
+    if (font.pointSizeF() > 0)
+        return static_cast<int>(std::lround(font.pointSizeF()));
+    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+QString SettingsPath() { return platform::DataFilePath(QString::fromLatin1(SettingsFileName)); }
+
+std::u16string ToU16(const QString& text) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                          static_cast<std::size_t>(text.size()));
+}
+
+QString FromU16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The main window's font size in points, as the settings file and the size commands see it.
+void SetWindowFontPoints(QWidget* window, int points) {
+    QFont font = window->font();
+    font.setPixelSize(PixelsOfPoints(points));
+    window->setFont(font);
+}
+
+} // namespace
 
 void TFormDravenholm::FormShow() {
     DrawBrandingPictures();
-    SetDefaultSettings();
-    SetFontSize(ListFontPoints(ListBoxConvertCategory));
+    FormDravenholmSplash()->DrawSupplierLogo(
+        FormDravenholmBranding()->ImageSupplierBranding->pixmap());
+
+    const QString path = SettingsPath();
+    bool malformed = false;
+    const std::optional<SavedSettings> saved = ReadSettingsFile(path, malformed);
+    bool applied = false;
+    if (saved) {
+        try {
+            ApplySavedSettings(*saved);
+            applied = true;
+        } catch (...) {
+            // A step that fails counts as a bad file, like one that cannot be read.
+            malformed = true;
+        }
+    }
+    if (!applied) {
+        if (malformed)
+            QFile::remove(path);
+        SetDefaultSettings();
+    }
+
+    SetFontSize(PointsOf(font()));
     UpdateFromUnitLabel();
     UpdateToUnitLabel();
     CalculateResult();
-    TimerSplashShow->setInterval(10);
+
+    SetTimerInterval(TimerSplashShow, 10);
+    SetTimerInterval(FormDravenholmSplash()->TimerSplashOff, 4000);
 }
 
-void TFormDravenholm::FormClose() {}
+void TFormDravenholm::ApplySavedSettings(const SavedSettings& saved) {
+    SetWindowFontPoints(this, saved.fontSize);
+    ComboBoxDecimalPlaces->setCurrentIndex(saved.decimals);
+    SelectRow(ListBoxConvertCategory, saved.category);
+    ListBoxConvertCategoryClick();
+    SelectRow(ListBoxConvertFromUnit, saved.fromRow);
+    SelectRow(ListBoxConvertToUnit, saved.toRow);
+    SetSpelling(saved.spelling);
+    Usethousandsseparator1->setChecked(saved.thousandsSeparator);
+    Scientificformat1->setChecked(saved.scientific);
+    ApplyScientificDisplay();
+    // An entry field cuts a longer text; such a file is refused instead.
+    const QString value = FromU16(saved.value);
+    if (value.size() > EditFromValue->maxLength())
+        throw std::length_error("the saved entry is longer than the entry field holds");
+    EditFromValue->setText(value);
+}
+
+SavedSettings TFormDravenholm::CurrentSettings() const {
+    SavedSettings settings;
+    settings.fontSize = PointsOf(font());
+    settings.decimals = ComboBoxDecimalPlaces->currentIndex();
+    settings.category = ListBoxConvertCategory->currentRow();
+    settings.fromRow = ListBoxConvertFromUnit->currentRow();
+    settings.toRow = ListBoxConvertToUnit->currentRow();
+    settings.spelling = CurrentSpelling();
+    settings.thousandsSeparator = Usethousandsseparator1->isChecked();
+    settings.scientific = Scientificformat1->isChecked();
+    settings.value = ToU16(EditFromValue->text());
+    return settings;
+}
+
+void TFormDravenholm::FormClose() {
+    // A failed write is not reported; the previous file stays as it was.
+    WriteSettingsFile(SettingsPath(), CurrentSettings());
+}
 
 void TFormDravenholm::SetDefaultSettings() {
     SetSpelling(platform::SystemLocaleIsEnglishUS() ? Spelling::USA : Spelling::Europe);
@@ -40,11 +140,14 @@ void TFormDravenholm::SetFontSize(int points) {
     Smallfontsize1->setChecked(points == 8);
     Mediumfontsize1->setChecked(points == 9);
     Largefontsize1->setChecked(points == 10);
-    QFont windowFont = font();
-    windowFont.setPointSize(points);
-    setFont(windowFont);
-    for (QListWidget* list : {ListBoxConvertCategory, ListBoxConvertFromUnit, ListBoxConvertToUnit})
+    SetWindowFontPoints(this, points);
+    // The three lists follow the window's font size; the other controls keep their own font,
+    // which the window's fixed layout is drawn for.
+    for (QListWidget* list :
+         {ListBoxConvertCategory, ListBoxConvertFromUnit, ListBoxConvertToUnit}) {
+        SetWindowFontPoints(list, points);
         SetListItemHeight(list, ListFontPoints(list) + 12);
+    }
     update();
 }
 
@@ -73,7 +176,7 @@ void TFormDravenholm::Mediumfontsize1Click() { SetFontSize(9); }
 
 void TFormDravenholm::Largefontsize1Click() { SetFontSize(10); }
 
-// The menu has already toggled the check mark when its handler runs.
+// The menu item inverts its check mark itself before its handler runs.
 void TFormDravenholm::Usethousandsseparator1Click() { CalculateResult(); }
 
 void TFormDravenholm::Scientificformat1Click() {
@@ -95,7 +198,10 @@ void TFormDravenholm::USAspelling1Click() {
     CalculateResult();
 }
 
-void TFormDravenholm::Restoredefaultsettings1Click() { SetDefaultSettings(); }
+void TFormDravenholm::Restoredefaultsettings1Click() {
+    QFile::remove(SettingsPath()); // a missing file is no error
+    SetDefaultSettings();
+}
 
 void TFormDravenholm::FormKeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -1,0 +1,140 @@
+// The built program as a user meets it, under a real X server: it starts and shows its window,
+// only one copy runs, a later copy brings the running one back, closing writes the settings.
+#include "XServerSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using dravenholm::testsupport::XServerSession;
+
+namespace {
+
+const QByteArray Title("Dravenholm");
+
+class ProgramProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        x_ = std::make_unique<XServerSession>();
+        ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
+        // The program keeps its settings beside itself: run a copy from a temporary folder.
+        program_ = folder_.filePath(QStringLiteral("dravenholm"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVENHOLM_PROGRAM), program_));
+        ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("runtime")));
+    }
+
+    std::unique_ptr<QProcess> start() const {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x_->display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.filePath("runtime"));
+        environment.insert(QStringLiteral("HOME"), folder_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath("config"));
+        // English as in Britain: European spelling, a point as the decimal separator.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(folder_.path());
+        process->start(program_, {});
+        EXPECT_TRUE(process->waitForStarted(5000));
+        return process;
+    }
+
+    // Closes the window as a window manager's close button would, until the program ends
+    // (while the splash is up, its window takes no close).
+    void closeAndWait(QProcess& process, std::uint32_t window) const {
+        QElapsedTimer timer;
+        timer.start();
+        while (process.state() != QProcess::NotRunning && timer.elapsed() < 20000) {
+            x_->requestClose(window);
+            process.waitForFinished(300);
+        }
+        ASSERT_EQ(process.state(), QProcess::NotRunning);
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    // The main window (its client area is 574 x 572), alone on the screen: the splash has gone.
+    std::uint32_t waitForMainWindow() const { return x_->waitForWindow(Title, 574, 572, 30000); }
+
+    QByteArray settingsFile() const {
+        QFile file(folder_.filePath(QStringLiteral("Dravenholm.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder_;
+    QString program_;
+    std::unique_ptr<XServerSession> x_;
+};
+
+} // namespace
+
+TEST_F(ProgramProcessTest, StartsShowsItsWindowAndClosingWritesTheSettings) {
+    auto program = start();
+    const std::uint32_t window = waitForMainWindow();
+    ASSERT_NE(window, 0u) << "no main window titled Dravenholm";
+    EXPECT_TRUE(settingsFile().isEmpty()) << "nothing is written before the close";
+    closeAndWait(*program, window);
+    EXPECT_EQ(settingsFile(), "8\r\n6\r\n0\r\n0\r\n1\r\nEUROPE\r\nFALSE\r\nFALSE\r\n1.000\r\n");
+}
+
+TEST_F(ProgramProcessTest, ALaterCopyRestoresTheMinimisedOneAndEndsWithoutAWindow) {
+    auto first = start();
+    const std::uint32_t window = waitForMainWindow();
+    ASSERT_NE(window, 0u);
+    x_->iconify(window);
+    ASSERT_TRUE(x_->waitUntilViewable(window, false, 5000));
+
+    QElapsedTimer timer;
+    timer.start();
+    auto second = start();
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_LT(timer.elapsed(), 5000) << "the later copy ends quickly";
+    EXPECT_TRUE(x_->waitUntilViewable(window, true, 5000)) << "the running copy was restored";
+    EXPECT_EQ(x_->windowsTitled(Title, true).size(), 1u) << "the later copy made no window";
+    EXPECT_TRUE(settingsFile().isEmpty()) << "the later copy wrote no settings";
+
+    closeAndWait(*first, window);
+}
+
+TEST_F(ProgramProcessTest, TenCopiesStartedAtOnceLeaveOne) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 10; ++i)
+        copies.push_back(start());
+    const std::uint32_t window = waitForMainWindow();
+    ASSERT_NE(window, 0u);
+    // All but one end by themselves, each with exit code 0.
+    QElapsedTimer timer;
+    timer.start();
+    int running = 10;
+    while (running > 1 && timer.elapsed() < 20000) {
+        running = 0;
+        for (auto& copy : copies)
+            running += copy->state() != QProcess::NotRunning;
+        QTest::qWait(50); // lets the processes' ends be noticed
+    }
+    for (auto& copy : copies) {
+        if (copy->state() == QProcess::NotRunning) {
+            EXPECT_EQ(copy->exitCode(), 0);
+        }
+    }
+    EXPECT_EQ(running, 1);
+    EXPECT_EQ(x_->windowsTitled(Title, true).size(), 1u);
+    for (auto& copy : copies)
+        if (copy->state() != QProcess::NotRunning)
+            closeAndWait(*copy, window);
+}

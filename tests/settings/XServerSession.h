@@ -1,0 +1,53 @@
+#pragma once
+// A real X server for process-level tests: Xvfb, started on a free display for the life of
+// the object, and a connection to it that finds the program's windows, iconifies them the way
+// a window manager does, and asks them to close the way a window manager's close button does.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace dravenholm::testsupport {
+
+class XServerSession {
+public:
+    XServerSession();
+    ~XServerSession();
+    XServerSession(const XServerSession&) = delete;
+    XServerSession& operator=(const XServerSession&) = delete;
+
+    bool ok() const { return connection_ != nullptr; }
+    QString display() const { return display_; }
+
+    // Top-level windows whose title is `title` (any title for a null one), mapped (viewable)
+    // ones only when asked.
+    std::vector<std::uint32_t> windowsTitled(const QByteArray& title, bool viewableOnly) const;
+    // Waits until the one viewable window there is has this title and at least this size, and
+    // stays so for a second; 0 when that did not come.
+    std::uint32_t waitForWindow(const QByteArray& title, int minimumWidth, int minimumHeight,
+                                int timeoutMs) const;
+    bool isViewable(std::uint32_t window) const;
+    bool waitUntilViewable(std::uint32_t window, bool viewable, int timeoutMs) const;
+
+    // What a window manager does to minimise a window: iconic state, then unmapped.
+    void iconify(std::uint32_t window) const;
+    // The close button of a window manager: WM_DELETE_WINDOW.
+    void requestClose(std::uint32_t window) const;
+
+    QByteArray titleOf(std::uint32_t window) const;
+
+private:
+    std::uint32_t atom(const char* name) const;
+
+    QProcess xvfb_;
+    QString display_;
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
+};
+
+} // namespace dravenholm::testsupport
