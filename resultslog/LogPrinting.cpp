@@ -112,7 +112,10 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
     QPrinter& printer = LogPrinter();
     if (!RunPrintDialog(printer, parent, dialog))
         return false;
-    if (!printer.isValid())
+    // Without any printer the printer object falls back to a file that has no name.
+    const bool noTarget = printer.outputFormat() == QPrinter::PdfFormat &&
+                          printer.outputFileName().isEmpty();
+    if (!printer.isValid() || noTarget)
         throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "
                                         "to print to a file."));
     PrintDocument(copy, printer);

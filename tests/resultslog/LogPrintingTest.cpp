@@ -106,6 +106,21 @@ TEST_F(Printing, AnEmptyLogOrACancelledDialogPrintsNothing) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+TEST_F(Printing, NoPrinterIsAClearError) {
+    ScopedPrintDialogRunner dialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat); // what a machine without printers has
+        printer.setOutputFileName(QString());
+        return true;
+    });
+    QPrintDialog* none = nullptr;
+    try {
+        PrintLog(copy, {"x"}, nullptr, none);
+        ADD_FAILURE() << "no error";
+    } catch (const PrintError& error) {
+        EXPECT_NE(std::string(error.what()).find("No printer is available"), std::string::npos);
+    }
+}
+
 TEST_F(Printing, APrinterThatCannotStartTheJobIsAnError) {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
