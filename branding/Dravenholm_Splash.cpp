@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -23,6 +24,11 @@
 #ifndef DRAVENHOLM_VERSION
 #error "DRAVENHOLM_VERSION must name the project's version"
 #endif
+
+// The icon lives in a static library: register it before first use.
+static void initDesktopResources() {
+    Q_INIT_RESOURCE(desktop);
+}
 
 namespace dravenholm {
 
@@ -116,6 +122,12 @@ void drawExchangeMark(QPainter& p, const QPointF& centre) {
 }
 
 } // namespace
+
+QIcon ApplicationIcon() {
+    static const bool registered = (initDesktopResources(), true);
+    Q_UNUSED(registered);
+    return QIcon(QStringLiteral(":/icons/dravenholm.svg"));
+}
 
 QPixmap DrawSplashPicture(qreal devicePixelRatio) {
     QPixmap picture(QSize(SplashWidth, SplashHeight) * devicePixelRatio);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QIcon;
 class QLabel;
 class QTimer;
 
@@ -66,6 +67,9 @@ private:
 // The one splash object, created hidden at start-up.
 void CreateFormDravenholmSplash(QWidget* owner = nullptr);
 TFormDravenholmSplash* FormDravenholmSplash();
+
+// The application's icon (drawn as SVG, sharp at every size), for the windows' title bars.
+QIcon ApplicationIcon();
 
 // The splash picture, 380 x 200 logical pixels drawn at the given device pixel ratio.
 QPixmap DrawSplashPicture(qreal devicePixelRatio = 1.0);

@@ -92,6 +92,7 @@ TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Wi
     setObjectName(QStringLiteral("FormDravenholmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Dravenholm Help"));
+    setWindowIcon(ApplicationIcon());
     resize(780, 620);
 
     ButtonContents = makeButton(this, "ButtonContents", QStringLiteral("Contents"),

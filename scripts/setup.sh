@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation
-  appstream xdg-utils poppler-utils
+  appstream desktop-file-utils xdg-utils poppler-utils
 )
 
 missing=()

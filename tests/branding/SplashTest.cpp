@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +82,17 @@ TEST(Splash, ShowsItsVersionAndCreditOnTheBorderlessPicture) {
     for (const char* name : {"ImageSplash", "LabellVersion", "ImageSupplier_Splash",
                              "LabelDesignedBy", "TimerSplashOff"})
         EXPECT_NE(splash.findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(Splash, TheApplicationIconDrawsAtEverySize) {
+    const QIcon icon = ApplicationIcon();
+    for (int size : {16, 48, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.width(), size);
+        // Opaque in the middle, clear in the corner.
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2).alpha(), 255) << size;
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << size;
+    }
 }
 
 TEST(Splash, SupplierLogoIsDrawnOntoItsOwnBitmap) {
