@@ -44,7 +44,9 @@ void TFormDravenholm::BitBtnNewLogClick() {
         ClearLog(MemoResultsLog);
 }
 
-void TFormDravenholm::BitBtnDeleteLogLineClick() { DeleteLogSelection(MemoResultsLog); }
+void TFormDravenholm::BitBtnDeleteLogLineClick() {
+    DeleteLogSelection(MemoResultsLog);
+}
 
 void TFormDravenholm::BitBtnAddNoteToLogClick() {
     TFormDravenholm_LogText* dialog = FormDravenholm_LogText();

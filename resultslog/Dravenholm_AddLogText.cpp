@@ -36,8 +36,8 @@ QIcon tickIcon() {
         tick.moveTo(2.5, 8.5);
         tick.lineTo(6.5, 12.5);
         tick.lineTo(13.5, 3.5);
-        painter.setPen(QPen(QColor(0x1E, 0x7B, 0x34), 2.6, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(QColor(0x1E, 0x7B, 0x34), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
         painter.end();
         icon.addPixmap(pixmap);
@@ -107,7 +107,9 @@ void TFormDravenholm_LogText::BitBtn_AddTextToResultsLogClick() {
     accept();
 }
 
-void TFormDravenholm_LogText::BitBtn_AddTextCancelClick() { reject(); }
+void TFormDravenholm_LogText::BitBtn_AddTextCancelClick() {
+    reject();
+}
 
 void TFormDravenholm_LogText::keyPressEvent(QKeyEvent* event) {
     // Escape does not close the dialog: notes typed here are not thrown away by a stray key.

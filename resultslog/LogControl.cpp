@@ -42,7 +42,9 @@ QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
-QFont LogFont() { return platform::PlatformFont(platform::FontRole::Tahoma, 11); }
+QFont LogFont() {
+    return platform::PlatformFont(platform::FontRole::Tahoma, 11);
+}
 
 void SetUpLogControl(QPlainTextEdit* log) {
     log->setReadOnly(true);
@@ -138,7 +140,9 @@ void AppendLogLines(QPlainTextEdit* log, const QStringList& lines) {
     moveCaretToEnd(log);
 }
 
-void AppendLogLine(QPlainTextEdit* log, const QString& line) { AppendLogLines(log, {line}); }
+void AppendLogLine(QPlainTextEdit* log, const QString& line) {
+    AppendLogLines(log, {line});
+}
 
 QStringList LogLines(const QPlainTextEdit* log) {
     QStringList lines;
@@ -190,7 +194,9 @@ void SetLogText(QPlainTextEdit* log, const QString& text) {
     cursor.endEditBlock();
 }
 
-void ClearLog(QPlainTextEdit* log) { log->clear(); }
+void ClearLog(QPlainTextEdit* log) {
+    log->clear();
+}
 
 void DeleteLogSelection(QPlainTextEdit* log) {
     QTextCursor cursor = log->textCursor();

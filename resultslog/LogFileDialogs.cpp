@@ -64,6 +64,8 @@ ScopedFileDialogRunner::ScopedFileDialogRunner(FileDialogRunner runner)
     currentRunner() = std::move(runner);
 }
 
-ScopedFileDialogRunner::~ScopedFileDialogRunner() { currentRunner() = std::move(previous_); }
+ScopedFileDialogRunner::~ScopedFileDialogRunner() {
+    currentRunner() = std::move(previous_);
+}
 
 } // namespace dravenholm::resultslog

@@ -18,9 +18,9 @@ std::string EncodeLogFile(const std::vector<std::u16string>& lines);
 
 // Text conversions used by the two above.
 bool IsValidUtf8(std::string_view bytes);
-std::u16string DecodeUtf8(std::string_view bytes);   // bytes must be valid UTF-8
+std::u16string DecodeUtf8(std::string_view bytes); // bytes must be valid UTF-8
 std::u16string DecodeWindows1252(std::string_view bytes);
-std::string EncodeUtf8(std::u16string_view text);    // a lone surrogate becomes U+FFFD
+std::string EncodeUtf8(std::u16string_view text); // a lone surrogate becomes U+FFFD
 
 // The file name with ".DRVH" appended when its last component has no extension.
 std::u16string WithDefaultExtension(std::u16string_view fileName);

@@ -34,12 +34,12 @@ QFont LogPrintFont() {
 
 QStringList PrintHeader(const QDate& date) {
     const QString dateText = QLocale::system().toString(date, platform::ShortDateFormat());
-    return {QString(), QString::fromLatin1(PrintJobTitle) + QString(25, QLatin1Char(' ')) + dateText,
+    return {QString(),
+            QString::fromLatin1(PrintJobTitle) + QString(25, QLatin1Char(' ')) + dateText,
             QString()};
 }
 
-void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines,
-                        const QDate& date) {
+void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines, const QDate& date) {
     FillDocument(copy, PrintHeader(date) + displayedLines, LogPrintFont());
 }
 
@@ -113,8 +113,8 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
     if (!RunPrintDialog(printer, parent, dialog))
         return false;
     // Without any printer the printer object falls back to a file that has no name.
-    const bool noTarget = printer.outputFormat() == QPrinter::PdfFormat &&
-                          printer.outputFileName().isEmpty();
+    const bool noTarget =
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
     if (!printer.isValid() || noTarget)
         throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "
                                         "to print to a file."));

@@ -33,8 +33,7 @@ QFont LogPrintFont();
 QStringList PrintHeader(const QDate& date);
 
 // Fills the hidden copy with the header and the lines.
-void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines,
-                        const QDate& date);
+void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines, const QDate& date);
 
 // Prints the document on the printer as one job titled "DRAVENHOLM Results Log", laid out in
 // the printable area of each page and continued on as many pages as needed. Throws

@@ -4,7 +4,9 @@ namespace dravenholm {
 
 namespace {
 
-char16_t foldCase(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+char16_t foldCase(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
 
 bool sameName(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size())

@@ -74,7 +74,9 @@ ScopedMailRunner::ScopedMailRunner(MailRunner runner) : previous_(currentRunner(
     currentRunner() = std::move(runner);
 }
 
-ScopedMailRunner::~ScopedMailRunner() { currentRunner() = std::move(previous_); }
+ScopedMailRunner::~ScopedMailRunner() {
+    currentRunner() = std::move(previous_);
+}
 
 std::uint32_t SendEmail(QWidget* /*parent*/, const MailParameters& parameters) {
     QStringList arguments;

@@ -24,7 +24,8 @@ struct MailRunResult {
 
 // Runs the mail helper with an argument list (never through a shell) and waits for it; the
 // seam lets tests watch the hand-over.
-using MailRunner = std::function<MailRunResult(const QString& program, const QStringList& arguments)>;
+using MailRunner =
+    std::function<MailRunResult(const QString& program, const QStringList& arguments)>;
 MailRunResult RunMailHelper(const QString& program, const QStringList& arguments);
 
 class ScopedMailRunner {

@@ -21,8 +21,7 @@ namespace {
 
 // Opens the dialog modally (a real modal session) and lets `inside` act on it while it is
 // open; a safety timer closes it should `inside` leave it open.
-void openAndAct(TFormDravenholm_LogText& dialog, int x, int y,
-                std::function<void()> inside) {
+void openAndAct(TFormDravenholm_LogText& dialog, int x, int y, std::function<void()> inside) {
     bool ran = false;
     QTimer::singleShot(0, &dialog, [&] {
         ran = true;

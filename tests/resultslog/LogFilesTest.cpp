@@ -1,5 +1,5 @@
-#include "LogControl.h"
 #include "LogFiles.h"
+#include "LogControl.h"
 #include "LogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +58,17 @@ TEST_F(LogFiles, FilesAreAppendedToAnEmptyAndToAFilledLog) {
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
         {"LF only", "a\nb", {"a", "b"}},
         {"lone CR", "a\rb\r\n", {"ab"}},
-        {"Ctrl+Z mid-line", QByteArray("ab\x1A" "cd\r\n"), {"ab"}},
+        {"Ctrl+Z mid-line",
+         QByteArray("ab\x1A"
+                    "cd\r\n"),
+         {"ab"}},
         {"no final line end", "a\r\n  last  ", {"a", "  last  "}},
         {"two final CR LF", "a\r\n\r\n", {"a", ""}},
         {"BOM", "\xEF\xBB\xBFx", {QStringLiteral("\uFEFFx")}},
-        {"Windows-1252", "20 \xB0" "C\r\n", {QStringLiteral("20 \u00B0C")}},
+        {"Windows-1252",
+         "20 \xB0"
+         "C\r\n",
+         {QStringLiteral("20 \u00B0C")}},
         {"empty", "", {}},
     };
     for (const auto& c : cases) {

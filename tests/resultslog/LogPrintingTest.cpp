@@ -57,7 +57,8 @@ protected:
 
 TEST(PrintHeader, TitleTwentyFiveSpacesAndTheShortDate) {
     const QDate date(2026, 3, 7);
-    const QString dateText = QLocale::system().toString(date, dravenholm::platform::ShortDateFormat());
+    const QString dateText =
+        QLocale::system().toString(date, dravenholm::platform::ShortDateFormat());
     EXPECT_EQ(PrintHeader(date),
               QStringList({"", "DRAVENHOLM Results Log" + QString(25, ' ') + dateText, ""}));
 }
@@ -76,14 +77,15 @@ TEST_F(Printing, PrintsTheHeaderAndEveryLineAsOneTitledJob) {
     const QString text = pdfText();
     const QString date =
         QLocale::system().toString(QDate::currentDate(), dravenholm::platform::ShortDateFormat());
-    EXPECT_TRUE(text.contains(QRegularExpression("DRAVENHOLM Results Log\\s+" +
-                                                 QRegularExpression::escape(date))))
+    EXPECT_TRUE(text.contains(
+        QRegularExpression("DRAVENHOLM Results Log\\s+" + QRegularExpression::escape(date))))
         << text.toStdString();
     EXPECT_LT(text.indexOf("DRAVENHOLM"), text.indexOf("1 litre = 0.26 gallon USA"));
     EXPECT_LT(text.indexOf("1 litre"), text.indexOf("42"));
     EXPECT_LT(text.indexOf("42"), text.indexOf("last line"));
     EXPECT_EQ(pdfPages(), 1);
-    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Title:\\s+DRAVENHOLM Results Log\\n")));
+    EXPECT_TRUE(
+        run("pdfinfo", {pdf}).contains(QRegularExpression("Title:\\s+DRAVENHOLM Results Log\\n")));
 }
 
 TEST_F(Printing, ALongLogGoesOnAsManyPagesAsNeeded) {

@@ -35,8 +35,7 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 // its arguments, NUL-separated, and ends with the given code.
 class StandInMailHelper {
 public:
-    explicit StandInMailHelper(int exitCode, bool present = true)
-        : savedPath_(qgetenv("PATH")) {
+    explicit StandInMailHelper(int exitCode, bool present = true) : savedPath_(qgetenv("PATH")) {
         if (present) {
             const QString script = dir_.filePath("xdg-email");
             QFile file(script);

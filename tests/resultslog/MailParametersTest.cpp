@@ -18,7 +18,7 @@ TEST(MailParameters, LooksNamesUpWithoutCaseAndTakesTheFirstMatch) {
     EXPECT_EQ(list.Entries()[0], u"subject=new");
     list.SetValue(u"SUBJECT", u""); // removes the first entry only
     EXPECT_EQ(list.Value(u"subject"), u"second");
-    list.SetValue(u"to", u"");      // absent and empty: nothing added
+    list.SetValue(u"to", u""); // absent and empty: nothing added
     list.SetValue(u"body", u"a\r\nb");
     EXPECT_EQ(list.Value(u"Body"), u"a\r\nb");
     EXPECT_EQ(list.Entries().size(), 4u);

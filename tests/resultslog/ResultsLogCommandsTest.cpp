@@ -170,8 +170,8 @@ TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
     chosen = file("saved"); // typed without extension
     click(window.BitBtnOpenLogFile);
     window.Openresultslogfile1->trigger();
-    EXPECT_EQ(LogLines(log()), QStringList({"already here", "from file", "", "last", "from file",
-                                            "", "last"}));
+    EXPECT_EQ(LogLines(log()),
+              QStringList({"already here", "from file", "", "last", "from file", "", "last"}));
     EXPECT_EQ(window.ListBoxLoadLogEntries->count(), 3);
     EXPECT_EQ(lastNames, QStringList({"", file("saved.DRVH")}));
 
