@@ -1,0 +1,210 @@
+// Start-up as the user waits for it: from starting the built program to its main window being
+// mapped on a real X server (Xvfb), and the program's peak memory by then. A minimal Qt Widgets
+// window built in the same tree is measured the same way beside it, as the floor.
+//
+// Each start runs a copy of the program from a fresh temporary folder, with its own runtime
+// folder, so that every start is a first start and nothing is left behind.
+#include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> Reply<T> own(T* reply) { return Reply<T>(reply, &std::free); }
+
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv,
+            int stdoutFd = -1) {
+    std::vector<std::string> env = extraEnv;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string key = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const auto& extra : extraEnv)
+            replaced = replaced || extra.compare(0, key.size() + 1, key + "=") == 0;
+        if (!replaced)
+            env.push_back(entry);
+    }
+    std::vector<char*> argv;
+    for (const auto& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// One Xvfb for the whole run.
+class XServer {
+public:
+    XServer() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return;
+        pid_ = spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
+                      "-nolisten", "tcp"},
+                     {}, pipeFds[1]);
+        close(pipeFds[1]);
+        std::string number;
+        char c;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeFds[0]);
+        if (number.empty())
+            return;
+        display_ = ":" + number;
+        connection_ = xcb_connect(display_.c_str(), nullptr);
+        if (xcb_connection_has_error(connection_)) {
+            xcb_disconnect(connection_);
+            connection_ = nullptr;
+            return;
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~XServer() {
+        if (connection_)
+            xcb_disconnect(connection_);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ok() const { return connection_ != nullptr; }
+    const std::string& display() const { return display_; }
+
+    std::string titleOf(xcb_window_t window) const {
+        auto reply = own(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
+            nullptr));
+        if (!reply)
+            return {};
+        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                           std::size_t(xcb_get_property_value_length(reply.get())));
+    }
+
+    // Waits for a top-level window with this title and at least this size to be mapped.
+    bool waitForMap(const std::string& title, int width, int height, pid_t child) {
+        const int fd = xcb_get_file_descriptor(connection_);
+        for (;;) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                const Reply<xcb_generic_event_t> owned = own(event);
+                if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY)
+                    continue;
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                auto geometry = own(xcb_get_geometry_reply(
+                    connection_, xcb_get_geometry(connection_, map->window), nullptr));
+                if (geometry && geometry->width >= width && geometry->height >= height &&
+                    titleOf(map->window) == title)
+                    return true;
+            }
+            if (waitpid(child, nullptr, WNOHANG) != 0)
+                return false; // it ended without showing its window
+            fd_set read;
+            FD_ZERO(&read);
+            FD_SET(fd, &read);
+            timeval timeout{0, 20000};
+            select(fd + 1, &read, nullptr, nullptr, &timeout);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+XServer& Server() {
+    static XServer server;
+    return server;
+}
+
+void StartUntilMapped(benchmark::State& state, const char* program, const char* title) {
+    XServer& x = Server();
+    if (!x.ok()) {
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    long peakKb = 0;
+    for (auto _ : state) {
+        // A fresh folder with a copy of the program and a runtime folder of its own.
+        char pattern[] = "/tmp/dravenholm-startup-XXXXXX";
+        const fs::path folder = mkdtemp(pattern);
+        const fs::path copy = folder / fs::path(program).filename();
+        fs::copy_file(program, copy);
+        fs::create_directory(folder / "runtime");
+        fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+
+        const auto begin = std::chrono::steady_clock::now();
+        const pid_t child = spawn({copy.string()},
+                                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
+                                   "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
+                                   "HOME=" + folder.string()});
+        const bool mapped = child > 0 && x.waitForMap(title, 574, 572, child);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+
+        if (child > 0) {
+            kill(child, SIGKILL);
+            rusage usage{};
+            wait4(child, nullptr, 0, &usage);
+            peakKb = usage.ru_maxrss;
+        }
+        fs::remove_all(folder);
+        if (!mapped) {
+            state.SkipWithError("the window was not mapped");
+            return;
+        }
+    }
+    state.counters["peak_rss_kB"] = double(peakKb);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(StartUntilMapped, floor_minimal_qt_window, MINIMAL_WINDOW, "Floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StartUntilMapped, dravenholm, DRAVENHOLM_PROGRAM, "Dravenholm")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
