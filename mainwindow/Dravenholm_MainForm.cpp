@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "NumericEntryQt.h"
 #include "Picture.h"
+#include "RightEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -260,7 +261,7 @@ void TFormDravenholm::createControls() {
     LabelScientificFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelScientificFormat->hide();
 
-    EditFromValue = new QLineEdit(c);
+    EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));
     EditFromValue->setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));
     EditFromValue->setGeometry(220, 325, 137, 22);

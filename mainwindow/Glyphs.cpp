@@ -117,7 +117,7 @@ void drawCategory(QPainter& p, int category) {
         p.save();
         p.translate(8, 8);
         p.rotate(45);
-        shape(p, ellipse(0, -0.5, 2.8, 6.2), LightGrey, Grey);
+        shape(p, ellipse(0, -0.8, 3.2, 6.6), White, Ink, 0.9);
         shape(p, ellipse(0, -2.5, 1.1, 1.1), LightBlue, Blue, 0.8);
         shape(p, polygon({{-2.6, 2}, {-4.4, 5.2}, {-1.6, 4.4}}), Red, QColor());
         shape(p, polygon({{2.6, 2}, {4.4, 5.2}, {1.6, 4.4}}), Red, QColor());
