@@ -186,9 +186,10 @@ private:
         }
     }
 
-    QLocalServer server_;
+    // Declared before the server, so that they outlive the sockets it deletes on its way out.
     QPointer<QWidget> window_;
     int peers_ = 0;
+    QLocalServer server_;
 };
 
 } // namespace
