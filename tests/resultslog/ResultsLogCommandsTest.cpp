@@ -72,6 +72,20 @@ QByteArray readBytes(const QString& path) {
 
 } // namespace
 
+TEST_F(ResultsLogCommands, TheLogIsReadOnlyWrapsAndKeepsItsOwnFont) {
+    AppendLogLine(log(), "kept");
+    const QFont font = log()->font();
+    log()->setFocus();
+    QTest::keyClicks(log(), "typed");
+    QTest::keyClick(log(), Qt::Key_Backspace);
+    QTest::keyClick(log(), Qt::Key_Delete);
+    EXPECT_EQ(LogLines(log()), QStringList({"kept"}));
+    EXPECT_EQ(log()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    window.Largefontsize1->trigger();
+    EXPECT_EQ(log()->font(), font);
+}
+
 TEST_F(ResultsLogCommands, AddJoinsTheFiveTextsWithSingleSpaces) {
     const QString from = window.EditFromValue->text();
     const QString result = window.EditToValue->text();
