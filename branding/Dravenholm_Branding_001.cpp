@@ -3,8 +3,8 @@
 #include "Picture.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -17,9 +17,13 @@ namespace dravenholm {
 
 namespace {
 
-// The two picture files of this edition. A supplier replaces them (SVG, PNG or JPEG).
-const char* const SupplierLogoFile = ":/branding/SupplierLogo.svg";
-const char* const BannerFile = ":/branding/DravenholmBanner.svg";
+// The two pictures of this edition, named in resources/branding/branding.qrc. A supplier
+// points these two entries at its own files (SVG, PNG or JPEG).
+const char* const SupplierLogoFile = ":/branding/SupplierLogo";
+const char* const BannerFile = ":/branding/DravenholmBanner";
+
+// Larger files are not pictures of these sizes.
+constexpr qint64 MaxBrandingPictureBytes = 8 * 1024 * 1024;
 
 // The form lives until the program ends, like the application's other windows.
 TFormDravenholmBranding*& brandingForm() {
@@ -35,11 +39,18 @@ qreal screenRatio() {
 
 QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        QSvgRenderer renderer(path);
-        QPixmap pixmap(logicalSize * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+    QPixmap pixmap(logicalSize * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pixmap;
+    const QByteArray data = file.read(MaxBrandingPictureBytes);
+
+    // A vector picture is drawn at the screen's pixel ratio, so it stays sharp.
+    if (data.left(4096).contains("<svg")) {
+        QSvgRenderer renderer(data);
         if (renderer.isValid()) {
             QPainter painter(&pixmap);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -47,14 +58,9 @@ QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal device
         }
         return pixmap;
     }
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        QPixmap pixmap(logicalSize);
-        pixmap.fill(Qt::transparent);
-        return pixmap;
-    }
-    return QPixmap::fromImage(image);
+    // A bitmap is used as it is, one pixel per pixel of the window's design.
+    const QImage image = QImage::fromData(data);
+    return image.isNull() ? pixmap : QPixmap::fromImage(image);
 }
 
 TFormDravenholmBranding::TFormDravenholmBranding(QWidget* parent)

@@ -2,7 +2,7 @@
 // Everything that differs between a supplier's editions of the program: the supplier's web
 // address, the give-away switch and the two pictures (the supplier's logo and the product
 // banner). A supplier rebrands by changing the two constants below and replacing the two
-// picture files named in Dravenholm_Branding_001.cpp; nothing else in the program changes.
+// picture files of resources/branding (branding.qrc names them); nothing else changes.
 
 #include <QPixmap>
 #include <QWidget>
@@ -39,9 +39,10 @@ TFormDravenholmBranding* FormDravenholmBranding();
 // Start-up creates it explicitly, as the last of the program's windows.
 void CreateFormDravenholmBranding();
 
-// Loads a branding picture from a file or resource path at the given logical size, sharp at
-// the device pixel ratio given. Vector pictures (SVG) are drawn at that ratio; bitmaps are
-// used as they are. A missing or unreadable file gives a transparent picture of that size.
+// Loads a branding picture from a file or resource path. A vector picture (SVG, told by its
+// content) is drawn at the given logical size and device pixel ratio; a bitmap (PNG, JPEG,
+// BMP) is used as it is. A missing or unreadable file gives a transparent picture of the
+// logical size.
 QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal devicePixelRatio);
 
 } // namespace dravenholm
