@@ -634,6 +634,11 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        // A new press on a list: whether it changes the row is decided afresh.
+        if (watched == ListBoxConvertCategory->viewport() ||
+            watched == ListBoxConvertFromUnit->viewport() ||
+            watched == ListBoxConvertToUnit->viewport())
+            rowChangedByPress_ = false;
         if (watched == LabelProvidedByWebAddress) {
             platform::RunReported([&] { LabelProvidedByWebAddressMouseDown(); });
             return true;
