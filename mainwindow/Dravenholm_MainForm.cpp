@@ -336,7 +336,8 @@ void TFormDravenholm::createControls() {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(220, 436, 342, 50);
+    // The frame holds the log's button row and meets the log's top edge.
+    Bevel1->setGeometry(220, 436, 341, 33);
     LabelResultsLog =
         MakeLabel(c, "LabelResultsLog", QStringLiteral("Results Log"), QRect(226, 440, 60, 24));
     LabelResultsLog->adjustSize();
@@ -429,6 +430,8 @@ void TFormDravenholm::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     MemoResultsLog->raise();
+    // The window opens ready for a value to be typed.
+    EditFromValue->setFocus();
 }
 
 void TFormDravenholm::createMenus() {
