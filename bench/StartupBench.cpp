@@ -30,7 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <class T> Reply<T> own(T* reply) { return Reply<T>(reply, &std::free); }
+template <class T> Reply<T> own(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
 
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv,
             int stdoutFd = -1) {
@@ -169,10 +171,10 @@ void StartUntilMapped(benchmark::State& state, const char* program, const char* 
         fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
 
         const auto begin = std::chrono::steady_clock::now();
-        const pid_t child = spawn({copy.string()},
-                                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
-                                   "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
-                                   "HOME=" + folder.string()});
+        const pid_t child =
+            spawn({copy.string()},
+                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
+                   "XDG_RUNTIME_DIR=" + (folder / "runtime").string(), "HOME=" + folder.string()});
         const bool mapped = child > 0 && x.waitForMap(title, 574, 572, child);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());

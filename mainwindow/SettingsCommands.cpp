@@ -27,7 +27,9 @@ namespace {
 
 // Font sizes are kept in points; the window's fonts are set in pixels, designed at 96 dots per
 // inch (8 points: 11 pixels).
-int PixelsOfPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int PixelsOfPoints(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 int PointsOf(const QFont& font) {
     if (font.pointSizeF() > 0)
@@ -35,7 +37,9 @@ int PointsOf(const QFont& font) {
     return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
-QString SettingsPath() { return platform::DataFilePath(QString::fromLatin1(SettingsFileName)); }
+QString SettingsPath() {
+    return platform::DataFilePath(QString::fromLatin1(SettingsFileName));
+}
 
 std::u16string ToU16(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
@@ -170,14 +174,22 @@ void TFormDravenholm::ApplyScientificDisplay() {
     LabelScientificFormat->setVisible(scientific);
 }
 
-void TFormDravenholm::Smallfontsize1Click() { SetFontSize(8); }
+void TFormDravenholm::Smallfontsize1Click() {
+    SetFontSize(8);
+}
 
-void TFormDravenholm::Mediumfontsize1Click() { SetFontSize(9); }
+void TFormDravenholm::Mediumfontsize1Click() {
+    SetFontSize(9);
+}
 
-void TFormDravenholm::Largefontsize1Click() { SetFontSize(10); }
+void TFormDravenholm::Largefontsize1Click() {
+    SetFontSize(10);
+}
 
 // The menu item inverts its check mark itself before its handler runs.
-void TFormDravenholm::Usethousandsseparator1Click() { CalculateResult(); }
+void TFormDravenholm::Usethousandsseparator1Click() {
+    CalculateResult();
+}
 
 void TFormDravenholm::Scientificformat1Click() {
     ApplyScientificDisplay();
@@ -212,6 +224,8 @@ void TFormDravenholm::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoi
     CalculateResult();
 }
 
-void TFormDravenholm::Exit1Click() { close(); }
+void TFormDravenholm::Exit1Click() {
+    close();
+}
 
 } // namespace dravenholm

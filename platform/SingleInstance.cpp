@@ -110,7 +110,8 @@ bool sendRequest(const QString& channel) {
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     bool sent = false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const ssize_t written = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+        const ssize_t written =
+            ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
         sent = written == ssize_t(request.size());
     }
     ::close(fd);

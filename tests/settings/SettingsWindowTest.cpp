@@ -141,9 +141,12 @@ TEST_F(SettingsWindow, EveryValueComesBackAfterCloseAndStart) {
 
 TEST_F(SettingsWindow, ABadFileIsDeletedAndTheDefaultsApply) {
     const std::pair<const char*, QByteArray> files[] = {
-        {"third line not a number", "8\r\n6\r\nTemperature\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n5\r\n"},
+        {"third line not a number",
+         "8\r\n6\r\nTemperature\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n5\r\n"},
         {"empty", ""},
-        {"binary garbage", QByteArray("\x7F" "ELF\x02\x01\x01\x00\xFF\xFE", 10)},
+        {"binary garbage", QByteArray("\x7F"
+                                      "ELF\x02\x01\x01\x00\xFF\xFE",
+                                      10)},
         {"font size zero", "0\r\n6\r\n0\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n5\r\n"},
         {"entry longer than the entry field holds",
          "8\r\n6\r\n3\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n" + QByteArray(40000, '1') + "\r\n"},
@@ -165,9 +168,8 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     boxes.expect();
     start();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("The \"") + form->LabelFromUnit->text() +
-                  QStringLiteral("\" value is not a valid."));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The \"") + form->LabelFromUnit->text() +
+                                         QStringLiteral("\" value is not a valid."));
     EXPECT_EQ(form->CurrentSettings(),
               (SavedSettings{9, 2, 3, 1, 0, Spelling::Europe, true, true, u""}));
     EXPECT_TRUE(form->Mediumfontsize1->isChecked());
@@ -177,9 +179,8 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     // Lowercase words, rows outside their lists, a size none of the commands has.
     writeSettings("12\r\n99\r\n-5\r\n-1\r\n70\r\nusa\r\nfalse\r\nFALSE\r\n7\r\n");
     start();
-    EXPECT_EQ(form->CurrentSettings(),
-              (SavedSettings{12, 16, 0, 0, CategoryRanges[0].count - 1, Spelling::Europe, true,
-                             false, u"7"}));
+    EXPECT_EQ(form->CurrentSettings(), (SavedSettings{12, 16, 0, 0, CategoryRanges[0].count - 1,
+                                                      Spelling::Europe, true, false, u"7"}));
     EXPECT_FALSE(form->Smallfontsize1->isChecked() || form->Mediumfontsize1->isChecked() ||
                  form->Largefontsize1->isChecked());
     EXPECT_EQ(form->LabelToUnit->text(), form->ListBoxConvertToUnit->currentItem()->text());

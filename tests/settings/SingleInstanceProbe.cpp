@@ -9,9 +9,9 @@
 #include "SingleInstance.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include <csignal>
 #include <cstdio>

@@ -34,7 +34,7 @@ protected:
         return process;
     }
 
-    static bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs = 10000) {
+    bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs = 10000) {
         QElapsedTimer timer;
         timer.start();
         while (!output(process).contains(line + '\n')) {
@@ -45,7 +45,7 @@ protected:
         return true;
     }
 
-    static QByteArray output(QProcess& process) {
+    QByteArray output(QProcess& process) {
         QByteArray& text = seen_[&process];
         text += process.readAllStandardOutput();
         return text;
@@ -64,7 +64,8 @@ protected:
 
     QTemporaryDir runtime_;
     QByteArray previousRuntime_;
-    static inline std::map<QProcess*, QByteArray> seen_;
+    // What each process of this test has printed so far.
+    std::map<QProcess*, QByteArray> seen_;
 };
 
 } // namespace
@@ -88,7 +89,8 @@ TEST_F(SingleInstanceTest, TenCopiesStartedAtOnceLeaveExactlyOne) {
 }
 
 TEST_F(SingleInstanceTest, ASecondCopyRestoresTheMinimisedFirstAndEndsWithoutAWindow) {
-    auto first = start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    auto first =
+        start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
     ASSERT_TRUE(waitForLine(*first, "READY"));
 
     QElapsedTimer timer;
@@ -112,7 +114,8 @@ TEST_F(SingleInstanceTest, ACopyThatCrashedDoesNotStopTheNextStart) {
     EXPECT_FALSE(QDir(runtime_.path()).entryList(QDir::System | QDir::Files).isEmpty())
         << "the crashed copy left its lock and channel behind";
 
-    auto next = start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    auto next =
+        start({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
     ASSERT_TRUE(waitForLine(*next, "READY"));
     // Its channel works: a later copy reaches it.
     auto later = start({QStringLiteral("run"), QStringLiteral("0")});
@@ -123,7 +126,8 @@ TEST_F(SingleInstanceTest, ACopyThatCrashedDoesNotStopTheNextStart) {
 }
 
 TEST_F(SingleInstanceTest, TheRunningCopyIgnoresEverythingButTheOneRequest) {
-    auto first = start({QStringLiteral("run"), QStringLiteral("30000"), QStringLiteral("minimised")});
+    auto first =
+        start({QStringLiteral("run"), QStringLiteral("30000"), QStringLiteral("minimised")});
     ASSERT_TRUE(waitForLine(*first, "READY"));
 
     const QByteArray request(BringForwardRequest);

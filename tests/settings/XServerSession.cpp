@@ -19,16 +19,18 @@ constexpr qint64 StableMs = 1000;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <class T> Reply<T> own(T* reply) { return Reply<T>(reply, &std::free); }
+template <class T> Reply<T> own(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
 
 } // namespace
 
 XServerSession::XServerSession() {
     // -displayfd: the server picks a free display and writes its number to standard output.
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1280x1024x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
     if (!xvfb_.waitForStarted(5000))
         return;
     QByteArray number;
@@ -147,8 +149,7 @@ bool XServerSession::waitUntilViewable(std::uint32_t window, bool viewable, int 
 void XServerSession::iconify(std::uint32_t window) const {
     const std::uint32_t wmState = atom("WM_STATE");
     const std::uint32_t state[2] = {3 /* IconicState */, XCB_NONE};
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2,
-                        state);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, state);
     xcb_unmap_window(connection_, window);
     xcb_flush(connection_);
 }
