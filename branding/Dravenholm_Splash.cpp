@@ -342,14 +342,18 @@ TFormDravenholmSplash* FormDravenholmSplash() {
 }
 
 void SetTimerInterval(QTimer* timer, int msec) {
-    if (!timer || timer->interval() == msec)
+    if (!timer)
         return;
-    if (msec == 0) {
+    if (msec <= 0) {
         timer->stop();
         timer->setInterval(0);
-    } else {
-        timer->start(msec);
+        return;
     }
+    // A running timer keeps counting when it is given the interval it already has; one that
+    // was stopped some other way starts again.
+    if (timer->interval() == msec && timer->isActive())
+        return;
+    timer->start(msec);
 }
 
 void OpenWebAddress(const QString& address) {

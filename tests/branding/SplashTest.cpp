@@ -129,6 +129,11 @@ TEST(SplashTimers, SettingAnIntervalFollowsTheTimerRules) {
     EXPECT_FALSE(timer.isActive());
     SetTimerInterval(&timer, 0);
     EXPECT_FALSE(timer.isActive());
+    // A timer stopped behind our back is not left stopped by its old interval.
+    SetTimerInterval(&timer, 300);
+    timer.stop();
+    SetTimerInterval(&timer, 300);
+    EXPECT_TRUE(timer.isActive());
 }
 
 TEST(SplashTimers, TheSplashOpensModallyAndClosesWhenItsTimerFires) {
