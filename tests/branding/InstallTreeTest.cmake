@@ -40,6 +40,18 @@ if(EXISTS "${prefix}/lib/dravenholm/Help/DravenholmBrandedVersion.pdf")
   if(NOT pdf_head MATCHES "^%PDF-")
     list(APPEND failures "the leaflet is not a PDF file")
   endif()
+  # The leaflet tells a supplier what to change: its text must be there, not just pages.
+  find_program(pdftotext pdftotext)
+  if(pdftotext)
+    execute_process(COMMAND ${pdftotext} "${prefix}/lib/dravenholm/Help/DravenholmBrandedVersion.pdf" -
+                    OUTPUT_VARIABLE leaflet_text RESULT_VARIABLE result)
+    foreach(word SupplierWebAddress ShowGiveAway "350 × 65" "cmake --install")
+      string(FIND "${leaflet_text}" "${word}" at)
+      if(NOT result EQUAL 0 OR at EQUAL -1)
+        list(APPEND failures "the leaflet does not mention ${word}")
+      endif()
+    endforeach()
+  endif()
 endif()
 
 if(NOT IS_SYMLINK "${prefix}/bin/dravenholm")
