@@ -31,7 +31,10 @@ protected:
         // The program keeps its settings beside itself: run a copy from a temporary folder.
         program_ = folder_.filePath(QStringLiteral("dravenholm"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVENHOLM_PROGRAM), program_));
+        // A runtime folder as the system makes it: private to the user (Qt refuses others).
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("runtime")));
+        ASSERT_TRUE(QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     std::unique_ptr<QProcess> start() const {
@@ -84,7 +87,8 @@ protected:
 TEST_F(ProgramProcessTest, StartsShowsItsWindowAndClosingWritesTheSettings) {
     auto program = start();
     const std::uint32_t window = waitForMainWindow();
-    ASSERT_NE(window, 0u) << "no main window titled Dravenholm";
+    ASSERT_NE(window, 0u) << "no main window titled Dravenholm: "
+                          << x_->describeWindows().constData();
     EXPECT_TRUE(settingsFile().isEmpty()) << "nothing is written before the close";
     closeAndWait(*program, window);
     EXPECT_EQ(settingsFile(), "8\r\n6\r\n0\r\n0\r\n1\r\nEUROPE\r\nFALSE\r\nFALSE\r\n1.000\r\n");
@@ -93,7 +97,7 @@ TEST_F(ProgramProcessTest, StartsShowsItsWindowAndClosingWritesTheSettings) {
 TEST_F(ProgramProcessTest, ALaterCopyRestoresTheMinimisedOneAndEndsWithoutAWindow) {
     auto first = start();
     const std::uint32_t window = waitForMainWindow();
-    ASSERT_NE(window, 0u);
+    ASSERT_NE(window, 0u) << x_->describeWindows().constData();
     x_->iconify(window);
     ASSERT_TRUE(x_->waitUntilViewable(window, false, 5000));
 
@@ -116,7 +120,7 @@ TEST_F(ProgramProcessTest, TenCopiesStartedAtOnceLeaveOne) {
     for (int i = 0; i < 10; ++i)
         copies.push_back(start());
     const std::uint32_t window = waitForMainWindow();
-    ASSERT_NE(window, 0u);
+    ASSERT_NE(window, 0u) << x_->describeWindows().constData();
     // All but one end by themselves, each with exit code 0.
     QElapsedTimer timer;
     timer.start();

@@ -109,6 +109,20 @@ std::vector<std::uint32_t> XServerSession::windowsTitled(const QByteArray& title
     return found;
 }
 
+QByteArray XServerSession::describeWindows() const {
+    QByteArray text;
+    for (const std::uint32_t window : windowsTitled(QByteArray(), true)) {
+        auto geometry = own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        text += '"' + titleOf(window) + '"';
+        if (geometry)
+            text += ' ' + QByteArray::number(geometry->width) + 'x' +
+                    QByteArray::number(geometry->height);
+        text += "; ";
+    }
+    return text.isEmpty() ? QByteArray("no window") : text;
+}
+
 std::uint32_t XServerSession::waitForWindow(const QByteArray& title, int minimumWidth,
                                             int minimumHeight, int timeoutMs) const {
     QElapsedTimer timer;

@@ -40,6 +40,8 @@ public:
     void requestClose(std::uint32_t window) const;
 
     QByteArray titleOf(std::uint32_t window) const;
+    // The viewable top-level windows, titles and sizes, for a failure message.
+    QByteArray describeWindows() const;
 
 private:
     std::uint32_t atom(const char* name) const;
