@@ -21,6 +21,7 @@
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -77,6 +78,8 @@ QString& keptBlockName() {
 }
 
 PlaceResult takePlace(const QString& blockName, int copiesAllowed) {
+    if (InstanceFolder().isEmpty())
+        return PlaceResult::Unusable;
     bool anyHeld = false;
     for (int place = 0; place < copiesAllowed; ++place) {
         auto lock = std::make_unique<QLockFile>(lockPath(blockName, place));
@@ -196,10 +199,24 @@ private:
 } // namespace
 
 QString InstanceFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty())
+        return folder;
+#ifdef Q_OS_UNIX
+    // No usable runtime folder: a folder of our own in the temporary folder, private to the
+    // user. In the shared temporary folder itself another user could take the lock's name.
+    const QString own =
+        QDir::tempPath() + QStringLiteral("/dravenholm-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(own);
+    ::mkdir(path.constData(), 0700);
+    struct stat status {};
+    if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::getuid() && (status.st_mode & 077) == 0)
+        return own;
+    return QString(); // no safe place for the lock: AlreadyRunning lets the program run
+#else
+    return QDir::tempPath();
+#endif
 }
 
 QString InstanceChannelName(const QString& blockName) {
@@ -234,7 +251,7 @@ bool AlreadyRunning(const QString& blockName, int copiesAllowed) {
 }
 
 bool AnswerOtherCopies(QWidget* window) {
-    if (!qApp)
+    if (!qApp || InstanceFolder().isEmpty())
         return false;
     auto* channel = new InstanceChannel(window, qApp);
     // A copy that holds the lock may clear a channel left behind by one that crashed.

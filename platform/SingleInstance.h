@@ -20,7 +20,8 @@ inline constexpr const char* InstanceBlockName = "Dravenholm6798412480871247";
 inline constexpr const char* BringForwardRequest = "DRAVENHOLM RAISE 1\n";
 
 // The folder of the lock file and of the channel: the user's runtime folder (private to the
-// user), the temporary folder when there is none.
+// user); without one, a folder private to the user in the temporary folder; empty when no
+// private folder can be had (the program then runs without the one-copy rule).
 QString InstanceFolder();
 // The channel's full name in InstanceFolder(): the block name and the user name.
 QString InstanceChannelName(const QString& blockName);

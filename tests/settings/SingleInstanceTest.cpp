@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace dravenholm::platform;
 
 namespace {
@@ -24,7 +28,7 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     std::unique_ptr<QProcess> start(const QStringList& arguments) {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = environment_;
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
@@ -64,6 +68,7 @@ protected:
 
     QTemporaryDir runtime_;
     QByteArray previousRuntime_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     // What each process of this test has printed so far.
     std::map<QProcess*, QByteArray> seen_;
 };
@@ -171,4 +176,39 @@ TEST_F(SingleInstanceTest, TheRunningCopyIgnoresEverythingButTheOneRequest) {
     EXPECT_EQ(output(*second), "SECOND\n");
     EXPECT_TRUE(waitForLine(*first, "RESTORED"));
     first->waitForFinished(10000);
+}
+
+TEST_F(SingleInstanceTest, WithoutAUsableRuntimeFolderAPrivateOneStandsIn) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to hand a folder to another user";
+    // No runtime folder is set, and the one the system would fall back to belongs to another
+    // user, as if that user had taken its name first.
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment_.insert(QStringLiteral("TMPDIR"), runtime_.path());
+    const QString taken = runtime_.filePath(QStringLiteral("runtime-") +
+                                            QString::fromLocal8Bit(::getpwuid(0)->pw_name));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+
+    const auto startWithout = [this](const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment_);
+        process->setWorkingDirectory(runtime_.path());
+        process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
+        EXPECT_TRUE(process->waitForStarted(5000));
+        return process;
+    };
+    auto first =
+        startWithout({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+    auto second = startWithout({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED"));
+    first->waitForFinished(10000);
+
+    const QFileInfo own(runtime_.filePath(QStringLiteral("dravenholm-0")));
+    EXPECT_TRUE(own.isDir());
+    EXPECT_EQ(own.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_TRUE(QDir(taken).isEmpty()) << "nothing was put in the other user's folder";
 }
