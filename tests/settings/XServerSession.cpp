@@ -15,7 +15,7 @@ namespace {
 
 // How long the window must stay alone: a window that opens over it right after the start (a
 // splash) comes within this time.
-constexpr qint64 StableMs = 1000;
+constexpr qint64 StableMs = 1500;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 

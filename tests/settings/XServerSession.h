@@ -28,7 +28,7 @@ public:
     // ones only when asked.
     std::vector<std::uint32_t> windowsTitled(const QByteArray& title, bool viewableOnly) const;
     // Waits until the one viewable window there is has this title and at least this size, and
-    // stays so for a second; 0 when that did not come.
+    // stays so for a moment; 0 when that did not come.
     std::uint32_t waitForWindow(const QByteArray& title, int minimumWidth, int minimumHeight,
                                 int timeoutMs) const;
     bool isViewable(std::uint32_t window) const;
