@@ -38,7 +38,8 @@ void SaveCalculatorMemory(const QString& path, double value) {
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         fail("File access denied", path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a failed write is seen by write() and commit() keeps the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail("File access denied", path);
     const auto bytes = MemoryToBytes(value);
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

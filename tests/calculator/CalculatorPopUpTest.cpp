@@ -1,6 +1,7 @@
 #include "CalculatorPopUp.h"
 
 #include "CalculatorKeys.h"
+#include "CalculatorMemoryFile.h"
 #include "MemoryFile.h"
 #include "NumberFormat.h"
 #include "QtTestSupport.h"
@@ -16,9 +17,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cmath>
 #include <limits>
 #include <sstream>
+
+#include <sys/resource.h>
 
 using namespace dravenholm;
 using platform::BoxKind;
@@ -313,6 +317,30 @@ TEST_F(CalculatorWindow, UnwritableFolderAtClosingIsReportedAndTheWindowCloses) 
     EXPECT_TRUE(CalculatorAccepted);
     ASSERT_EQ(boxes_.shown().size(), 1u);
     EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Error);
+}
+
+TEST_F(CalculatorWindow, AWriteThatFailsPartWayKeepsTheEarlierFile) {
+    writeFile(memoryFile(), bytesOf(4));
+    // The system stops every write after 4 bytes, as a full disk would.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit tight = oldLimit;
+    tight.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    bool failed = false;
+    try {
+        SaveCalculatorMemory(memoryFile(), 9);
+    } catch (const InOutError& error) {
+        failed = QString::fromStdString(error.what()).startsWith("Disk write error: ");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed);
+    QFile file(memoryFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytesOf(4));
+    EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(CalculatorWindow, WhatSurvivesAReopeningAndANewWindow) {
