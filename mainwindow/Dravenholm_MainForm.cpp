@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -386,11 +385,6 @@ void TFormDravenholm::createControls() {
 
     for (int category = 0; category < CategoryCount; ++category)
         ImageList1.append(CategoryIcon(category));
-
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
 
     TimerSplashShow = new QTimer(this);
     TimerSplashShow->setObjectName(QStringLiteral("TimerSplashShow"));

@@ -96,8 +96,8 @@ public:
     QListWidget* ListBoxLoadLogEntries;    // hidden
     QTextDocument* RichEditResultsLogCopy; // hidden rich-text copy of the log
     QList<QIcon> ImageList1;               // icon i belongs to category i
-    QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
+    QFileDialog* OpenDialog1 = nullptr;  // made by the open command on first use
+    QFileDialog* SaveDialog1 = nullptr;  // made by the save command on first use
     QPrintDialog* PrintDialog1 = nullptr;  // made by the print command on first use
     QTimer* TimerSplashShow;
 

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "LogFileFormat.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,101 +14,6 @@ namespace dravenholm {
 namespace {
 
 constexpr int LineCount = 9;
-
-// Windows-1252 for the bytes 0x80-0x9F; the five bytes it leaves free keep their Latin-1
-// meaning. Every other byte is Latin-1.
-constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// UTF-8 to UTF-16; nothing when the bytes are not well-formed UTF-8.
-std::optional<std::u16string> decodeUtf8(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        char32_t code = 0;
-        std::size_t length = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            code = lead;
-            length = 1;
-        } else if ((lead & 0xE0) == 0xC0) {
-            code = lead & 0x1F;
-            length = 2;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            code = lead & 0x0F;
-            length = 3;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            code = lead & 0x07;
-            length = 4;
-            minimum = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (i + length > bytes.size())
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out.push_back(char16_t(0xD800 + (code >> 10)));
-            out.push_back(char16_t(0xDC00 + (code & 0x3FF)));
-        } else {
-            out.push_back(char16_t(code));
-        }
-        i += length;
-    }
-    return out;
-}
-
-std::u16string decodeWindows1252(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        out.push_back(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte));
-    }
-    return out;
-}
-
-void appendUtf8(std::string& out, std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = 0xFFFD; // a lone half of a pair cannot be written
-        }
-        if (code < 0x80) {
-            out.push_back(char(code));
-        } else if (code < 0x800) {
-            out.push_back(char(0xC0 | (code >> 6)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(char(0xE0 | (code >> 12)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (code >> 18)));
-            out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        }
-    }
-}
 
 // The lines of the text; a line ends at CR LF, LF or CR. Lines the text lacks are empty.
 std::vector<std::u16string> splitLines(std::u16string_view text) {
@@ -159,8 +66,8 @@ int RowInRange(int row, int count) {
 std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     if (bytes.size() > MaxSettingsFileSize)
         return std::nullopt;
-    auto decoded = decodeUtf8(bytes);
-    const std::u16string text = decoded ? std::move(*decoded) : decodeWindows1252(bytes);
+    const std::u16string text = resultslog::IsValidUtf8(bytes) ? resultslog::DecodeUtf8(bytes)
+                                                               : resultslog::DecodeWindows1252(bytes);
     const std::vector<std::u16string> lines = splitLines(text);
 
     std::array<int, 5> numbers{};
@@ -204,7 +111,7 @@ std::string FormatSettings(const SavedSettings& settings) {
     line(settings.spelling == Spelling::USA ? "USA" : "EUROPE");
     line(settings.thousandsSeparator ? "TRUE" : "FALSE");
     line(settings.scientific ? "TRUE" : "FALSE");
-    appendUtf8(out, settings.value);
+    out += resultslog::EncodeUtf8(settings.value);
     out.append("\r\n");
     return out;
 }

@@ -38,12 +38,14 @@ int main(int argc, char** argv) {
 
     platform::Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
+    QGuiApplication::setWindowIcon(ApplicationIcon());
     platform::ApplySystemNumberFormat();
 
     TFormDravenholm window; // the main window; its creation runs FormCreate
-    CreateFormDravenholmSplash();
-    CreateFormCalculatorPopUp();
-    CreateFormDravenholm_LogText();
+    CreateFormDravenholmSplash(&window);
+    CreateFormCalculatorPopUp(&window);
+    CreateFormDravenholm_LogText(&window);
     CreateFormDravenholmBranding();
 
     platform::AnswerOtherCopies(&window);

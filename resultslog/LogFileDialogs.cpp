@@ -5,8 +5,6 @@
 
 #include <QFileDialog>
 
-#include <memory>
-
 namespace dravenholm::resultslog {
 
 namespace {
@@ -22,12 +20,14 @@ QString& lastChosen(LogFileDialog kind) {
     return kind == LogFileDialog::Open ? open : save;
 }
 
-QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog* given,
+QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog*& made,
                       const QString& lastName) {
-    std::unique_ptr<QFileDialog> own;
-    if (!given)
-        own = std::make_unique<QFileDialog>(parent);
-    QFileDialog& dialog = given ? *given : *own;
+    if (!made) {
+        made = new QFileDialog(parent);
+        made->setObjectName(kind == LogFileDialog::Open ? QStringLiteral("OpenDialog1")
+                                                        : QStringLiteral("SaveDialog1"));
+    }
+    QFileDialog& dialog = *made;
     const bool saving = kind == LogFileDialog::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -44,7 +44,7 @@ QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog* given,
 
 } // namespace
 
-QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog* dialog) {
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog) {
     QString& last = lastChosen(kind);
     const QString chosen = currentRunner() ? currentRunner()(kind, parent, last)
                                            : runFileDialog(kind, parent, dialog, last);

@@ -22,8 +22,9 @@ using FileDialogRunner =
 
 // Asks for a log file: the filter above, ".DRVH" added to a name typed without extension,
 // the question before overwriting on save; each dialog starts with the name last chosen in
-// it during the run. Empty when cancelled. The window's own dialog object is used when given.
-QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog* dialog = nullptr);
+// it during the run. Empty when cancelled. The window's dialog object is kept in `dialog`; it is
+// made on first use (a file dialog is costly to build, so the window does not build it at start).
+QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog);
 
 // Forgets the names chosen so far.
 void ForgetChosenLogFiles();

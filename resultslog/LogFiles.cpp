@@ -59,7 +59,9 @@ void WriteLogFile(const QString& path, const QStringList& lines) {
         file = std::make_unique<QFile>(path);
     else
         file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    // Unbuffered: a write that fails part-way (a full disk) is seen at once, and the old file
+    // stays in place.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(QStringLiteral("save"), path, file->errorString());
     if (file->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         fail(QStringLiteral("save"), path, file->errorString());

@@ -1,5 +1,6 @@
 // The results-log commands of the main window, run from their buttons and menu entries.
 #include "Dravenholm_MainForm.h"
+#include "Dravenholm_Splash.h"
 
 #include "CalculatorPopUp.h"
 #include "Dravenholm_AddLogText.h"
@@ -62,6 +63,7 @@ protected:
     testsupport::TempDataFolder data;
     testsupport::BoxGuard boxes;
     QTemporaryDir files;
+    ScopedSplashSession noSplash{[](TFormDravenholmSplash&) {}}; // no modal splash mid-test
     TFormDravenholm window;
 };
 
