@@ -17,6 +17,7 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -197,12 +198,8 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
     ImageSplash = new platform::Picture(this);
     ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
-    ImageSplash->setAutoSize(true);
-    ImageSplash->move(0, 0);
-    const qreal ratio = QGuiApplication::primaryScreen()
-                            ? QGuiApplication::primaryScreen()->devicePixelRatio()
-                            : 1.0;
-    ImageSplash->setPixmap(DrawSplashPicture(std::max<qreal>(ratio, 1.0)));
+    // The picture itself is drawn when the splash is first shown (showEvent), not at start-up.
+    ImageSplash->setGeometry(0, 0, SplashWidth, SplashHeight);
     ImageSplash->setCursor(Qt::ArrowCursor);
     connect(ImageSplash, &platform::Picture::mousePressed, this,
             [this] { ImageSplashMouseDown(); });
@@ -261,6 +258,16 @@ bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormDravenholmSplash::showEvent(QShowEvent* event) {
+    if (ImageSplash->pixmap().isNull()) {
+        const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio()
+                                           : devicePixelRatioF();
+        ImageSplash->setPixmap(DrawSplashPicture(std::max<qreal>(ratio, 1.0)));
+        ImageSplash->setAutoSize(true);
+    }
+    QDialog::showEvent(event);
 }
 
 void TFormDravenholmSplash::OpenSplashForm() {
