@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -13,44 +14,48 @@ namespace dravenholm {
 namespace {
 
 // A decimal number: value = 0.d1d2d3... * 10^(pointPos), i.e. the first digit stands for
-// 10^(pointPos - 1). An empty digit string is zero. Digits carry no trailing zeros.
+// 10^(pointPos - 1). No digits is zero. Digits carry no trailing zeros. Kept in place, so that
+// writing a number allocates nothing but its text.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::array<char, 20> buffer{};
+    int count = 0;
     int pointPos = 0;
 
-    bool isZero() const { return digits.empty(); }
+    std::string_view digits() const { return {buffer.data(), static_cast<size_t>(count)}; }
+    bool isZero() const { return count == 0; }
     int firstDigitExponent() const { return pointPos - 1; }
     // Digit standing for 10^e, '0' outside the stored digits.
     char digitAt(int e) const {
         const int i = pointPos - 1 - e;
-        return (i >= 0 && i < static_cast<int>(digits.size())) ? digits[static_cast<size_t>(i)]
-                                                                : '0';
+        return (i >= 0 && i < count) ? buffer[static_cast<size_t>(i)] : '0';
     }
 };
 
-// Exact significant digits of |v| (v finite, not zero) written in scientific form with the
-// given precision, split into digits and the exponent of the first digit.
-void scientificDigits(double v, int precision, std::string& digits, int& exponent) {
-    char buf[1100];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
+// The significant digits of |v| (v finite, not zero), correctly rounded to precision + 1
+// digits, written to `out` (room for precision + 1 characters); gives their number and the
+// exponent of the first digit.
+int scientificDigits(double v, int precision, char* out, int& exponent) {
+    char text[800];
+    const auto res = std::to_chars(text, text + sizeof text, std::fabs(v),
                                    std::chars_format::scientific, precision);
-    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
-    const size_t e = text.find('e');
+    const char* e = std::find(text, res.ptr, 'e');
     // "d.ddd...e-05": the first digit, then those after the point.
-    digits.assign(1, text[0]);
-    if (e > 2)
-        digits.append(text.data() + 2, e - 2);
-    const char* exponentText = text.data() + e + 1;
+    int count = 0;
+    out[count++] = text[0];
+    for (const char* p = text + 2; p < e; ++p)
+        out[count++] = *p;
+    const char* exponentText = e + 1;
     if (*exponentText == '+')
         ++exponentText;
-    std::from_chars(exponentText, text.data() + text.size(), exponent);
+    std::from_chars(exponentText, res.ptr, exponent);
+    return count;
 }
 
 // Whether the digits dropped behind the first `keep` digits make the kept part round up
 // (half away from zero), judged on the exact value of v.
-bool roundsUp(double v, const std::string& digits, int keep) {
-    const std::string_view tail = std::string_view(digits).substr(static_cast<size_t>(keep));
+bool roundsUp(double v, std::string_view digits, int keep) {
+    const std::string_view tail = digits.substr(static_cast<size_t>(keep));
     if (tail.empty())
         return false;
     const bool nearHalf =
@@ -59,10 +64,10 @@ bool roundsUp(double v, const std::string& digits, int keep) {
     if (!nearHalf)
         return tail[0] >= '5';
     // The short expansion was itself rounded; decide on the exact digits.
-    std::string exact;
+    char exact[780];
     int exponent = 0;
     scientificDigits(v, 767, exact, exponent); // every double is exact within 767 digits
-    return exact[static_cast<size_t>(keep)] >= '5';
+    return exact[keep] >= '5';
 }
 
 // Rounds v half away from zero to at most `maxSignificant` significant digits and, when
@@ -71,38 +76,37 @@ Decimal roundDecimal(double v, int maxSignificant, int decimals) {
     Decimal d;
     if (v == 0)
         return d;
-    std::string digits;
     int exponent = 0;
     // 17 significant digits, correctly rounded from the exact value: enough to decide the
     // rounding at 15 digits except near a tie, where roundsUp looks at the exact digits.
-    scientificDigits(v, 16, digits, exponent);
+    const int count = scientificDigits(v, 16, d.buffer.data(), exponent);
     int keep = maxSignificant;
     if (decimals >= 0)
         keep = std::min(keep, exponent + 1 + decimals);
-    d.negative = v < 0;
-    d.pointPos = exponent + 1;
     if (keep < 0)
         return Decimal{};
-    const bool up = roundsUp(v, digits, keep);
-    digits.resize(static_cast<size_t>(keep));
+    d.negative = v < 0;
+    d.pointPos = exponent + 1;
+    const bool up = roundsUp(v, std::string_view(d.buffer.data(), static_cast<size_t>(count)), keep);
+    char* digits = d.buffer.data();
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-            digits[static_cast<size_t>(i)] = '0';
-            --i;
-        }
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
         if (i >= 0) {
-            ++digits[static_cast<size_t>(i)];
+            ++digits[i];
         } else {
-            digits.insert(digits.begin(), '1');
+            // All nines (or nothing kept): the number becomes a single 1 one place higher.
+            digits[0] = '1';
+            keep = 1;
             ++d.pointPos;
         }
     }
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    while (keep > 0 && digits[keep - 1] == '0')
+        --keep;
+    if (keep == 0)
         return Decimal{};
-    d.digits = std::move(digits);
+    d.count = keep;
     return d;
 }
 
@@ -131,10 +135,10 @@ std::string shortScientific(const Decimal& d, int minExponentDigits) {
     text.reserve(24);
     if (d.negative)
         text.push_back('-');
-    text.push_back(d.digits[0]);
-    if (d.digits.size() > 1) {
+    text.push_back(d.digits()[0]);
+    if (d.count > 1) {
         AppendSeparator(text, NumberFormat().decimalSeparator);
-        text.append(d.digits, 1);
+        text.append(d.digits().substr(1));
     }
     text.push_back('E');
     appendExponent(text, d.firstDigitExponent(), minExponentDigits, false);
@@ -192,11 +196,11 @@ std::string FormatResult(double value, int decimals, ResultFormat format) {
         text.reserve(26);
         if (d.negative)
             text.push_back('-');
-        text.push_back(d.isZero() ? '0' : d.digits[0]);
+        text.push_back(d.isZero() ? '0' : d.digits()[0]);
         AppendSeparator(text, NumberFormat().decimalSeparator);
         if (!d.isZero())
-            text.append(d.digits, 1);
-        text.append(static_cast<size_t>(kSignificant) - std::max<size_t>(d.digits.size(), 1), '0');
+            text.append(d.digits().substr(1));
+        text.append(static_cast<size_t>(kSignificant - std::max(d.count, 1)), '0');
         text.push_back('E');
         appendExponent(text, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
         return text;
@@ -216,7 +220,7 @@ std::string FormatGeneral(double value) {
     const int e = d.firstDigitExponent();
     if (e < -4 || e >= kSignificant)
         return shortScientific(d, 0);
-    const int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.pointPos);
+    const int decimals = std::max(0, d.count - d.pointPos);
     return fixedText(d, decimals, false);
 }
 
@@ -227,7 +231,7 @@ std::string FormatTrimmed(double value, int decimals) {
         return FormatGeneral(value);
     // The rounded digits carry no trailing zeros, so writing only the places they
     // occupy is the fixed text with its trailing zeros removed.
-    const int places = std::clamp(static_cast<int>(d.digits.size()) - d.pointPos, 0, decimals);
+    const int places = std::clamp(d.count - d.pointPos, 0, decimals);
     return fixedText(d, places, false);
 }
 
