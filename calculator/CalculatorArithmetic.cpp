@@ -162,18 +162,6 @@ CalculatorNotice Machine::perform(int code, std::u16string_view ch) {
         memory = 0;
         refreshMemoryLabel();
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 11:
-    case 12:
-    case 13:
-    case 21:
-    case 22:
-    case 23:
-    case keycode::Zero:
-        InsertCharIn_EditInput(panel.display, ch);
-        break;
     case keycode::ClearEntry:
         show(0);
         if (state != CalcState::FunctionResult)
@@ -263,6 +251,8 @@ CalculatorNotice Machine::perform(int code, std::u16string_view ch) {
         break;
     }
     default:
+        if (IsDigitKey(code))
+            InsertCharIn_EditInput(panel.display, ch);
         break;
     }
     return CalculatorNotice::None;

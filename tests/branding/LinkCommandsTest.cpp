@@ -22,18 +22,9 @@
 #include <vector>
 
 using namespace dravenholm;
+using testsupport::OpenRecorder;
 
 namespace {
-
-struct OpenRecorder {
-    explicit OpenRecorder(bool answer)
-        : seam([this, answer](const QString& url) {
-              opened.push_back(url);
-              return answer;
-          }) {}
-    std::vector<QString> opened;
-    platform::ScopedOpenHandler seam;
-};
 
 class Links : public ::testing::Test {
 protected:

@@ -18,19 +18,9 @@
 #include <vector>
 
 using namespace dravenholm;
+using testsupport::OpenRecorder;
 
 namespace {
-
-// Records the addresses handed to the desktop and answers with a fixed result.
-struct OpenRecorder {
-    explicit OpenRecorder(bool answer)
-        : seam([this, answer](const QString& url) {
-              opened.push_back(url);
-              return answer;
-          }) {}
-    std::vector<QString> opened;
-    platform::ScopedOpenHandler seam;
-};
 
 // Watches a window for showing and hiding while a modal loop runs.
 struct ShowWatch : QObject {

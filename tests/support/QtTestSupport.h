@@ -3,8 +3,10 @@
 // and fails the test for a box it was not told to expect, and a temporary data folder.
 
 #include "MessageBoxes.h"
+#include "OpenExternal.h"
 #include "Paths.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -38,6 +40,18 @@ public:
 private:
     QTemporaryDir dir_;
     platform::ScopedDataFolder scope_;
+};
+
+// Stands in for the desktop's open service: records the addresses handed to it and answers
+// with a fixed result.
+struct OpenRecorder {
+    explicit OpenRecorder(bool answer)
+        : seam([this, answer](const QString& url) {
+              opened.push_back(url);
+              return answer;
+          }) {}
+    std::vector<QString> opened;
+    platform::ScopedOpenHandler seam;
 };
 
 } // namespace dravenholm::testsupport
