@@ -127,7 +127,9 @@ TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createMenus();
     connectHandlers();
-    // Key preview: the window sees every key press before the focused control.
+    // Key preview: the window sees every key press before the focused control. The one filter
+    // on the application also serves the entry's keys, the links' presses and the free area,
+    // so each event reaches it once.
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -144,7 +146,6 @@ void TFormDravenholm::createControls() {
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    client_->installEventFilter(this);
     QWidget* c = client_;
     const qreal ratio = qApp->devicePixelRatio();
 
@@ -175,7 +176,6 @@ void TFormDravenholm::createControls() {
     LabelProvidedByWebAddress->setAlignment(Qt::AlignCenter);
     LabelProvidedByWebAddress->setStyleSheet(QStringLiteral("color: #0000ee;"));
     LabelProvidedByWebAddress->setCursor(Qt::PointingHandCursor);
-    LabelProvidedByWebAddress->installEventFilter(this);
 
     LabelGiveAwayYourOwn =
         MakeLabel(c, "LabelGiveAwayYourOwn", QStringLiteral("Give away your own branded version!"),
@@ -184,7 +184,6 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->adjustSize();
     LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
-    LabelGiveAwayYourOwn->installEventFilter(this);
 
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
     ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));
@@ -216,7 +215,6 @@ void TFormDravenholm::createControls() {
     EditFromValue->setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));
     EditFromValue->setGeometry(220, 325, 137, 22);
     EditFromValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditFromValue->installEventFilter(this);
 
     BitBtnCalculateEntry =
         MakeGlyphButton(c, "BitBtnCalculateEntry", Glyph::Calculator,

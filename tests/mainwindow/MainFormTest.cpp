@@ -611,6 +611,28 @@ TEST_F(MainWindow, EnterAnywhereAndAPressOnTheFreeAreaRunTheConversion) {
     EXPECT_TRUE(Result().isEmpty()) << "a press on a control is not the window's";
 }
 
+TEST_F(MainWindow, OneEnterOrOnePressRunsTheConversionOnce) {
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("-300"));
+    boxes.clear();
+    // The entry has the focus; each refusal is one box, so a second run shows as a second box.
+    form->EditFromValue->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->EditFromValue, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    form->MemoResultsLog->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->MemoResultsLog, Qt::Key_Enter);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    boxes.expect();
+    QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(210, 100));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
 // --- Branding and the menu -----------------------------------------------------------------------
 
 TEST_F(MainWindow, BrandingValuesArePutInPlaceAtCreation) {
