@@ -483,4 +483,11 @@ void TFormDravenholm::BitBtnCalculateEntryClick() {
     CalculateResult();
 }
 
+// The result field shows the start of its text, where the leading digits are, and holds the
+// whole text in its tooltip for a result wider than the field.
+void TFormDravenholm::EditToValueChange() {
+    EditToValue->setCursorPosition(0);
+    EditToValue->setToolTip(EditToValue->text());
+}
+
 } // namespace dravenholm

@@ -156,6 +156,7 @@ public:
     static bool AboveAbsoluteZero(UnitIndex unit, double value);
     static bool IsDegreeUnitName(const QString& name);
     void EditFromValueChange();
+    void EditToValueChange();
     void EditFromValueEnter();
     void EditFromValueExit();
     void EditFromValueKeyPress(QChar& key);

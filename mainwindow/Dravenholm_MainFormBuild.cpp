@@ -468,6 +468,7 @@ void TFormDravenholm::connectHandlers() {
 
     connect(EditFromValue, &QLineEdit::textChanged, this,
             run(&TFormDravenholm::EditFromValueChange));
+    connect(EditToValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::EditToValueChange));
     connect(BitBtnCalulateResult, &QPushButton::clicked, this,
             run(&TFormDravenholm::BitBtnCalulateResultClick));
     connect(ComboBoxDecimalPlaces, &QComboBox::activated, this,

@@ -409,6 +409,28 @@ TEST_F(MainWindow, ResultFormatFollowsTheCheckMarksAndTheDecimals) {
     }
 }
 
+TEST_F(MainWindow, AResultWiderThanItsFieldShowsItsLeadingDigitsAndAllOfItInTheTooltip) {
+    ChooseUnits(11, QStringLiteral("m (metre)"), QStringLiteral("mm (millimetre)"));
+    form->ComboBoxDecimalPlaces->setCurrentIndex(16);
+    form->EditFromValue->setText(QStringLiteral("123456789012"));
+    form->CalculateResult();
+    const QString whole = QStringLiteral("123456789012000.0000000000000000");
+    ASSERT_EQ(Result(), whole);
+    QLineEdit* field = form->EditToValue;
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(whole), field->width()) << "does not fit";
+    // The caret decides which part a line edit shows: at the start, the leading digits.
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(whole)) << field->toolTip().toStdString();
+
+    // A short result, an empty field and the range text keep the start in view too.
+    form->EditFromValue->setText(QStringLiteral("1"));
+    form->CalculateResult();
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(Result()));
+    form->EditFromValue->setText(QStringLiteral("2"));
+    EXPECT_TRUE(field->toolTip().isEmpty()) << "no tooltip for a result that was emptied";
+}
+
 TEST_F(MainWindow, TypingEmptiesTheResultUntilTheNextConversion) {
     ChooseCategory(0);
     ASSERT_FALSE(Result().isEmpty());
