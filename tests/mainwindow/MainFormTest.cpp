@@ -409,6 +409,28 @@ TEST_F(MainWindow, ResultFormatFollowsTheCheckMarksAndTheDecimals) {
     }
 }
 
+TEST_F(MainWindow, AResultWiderThanItsFieldShowsItsLeadingDigitsAndAllOfItInTheTooltip) {
+    ChooseUnits(11, QStringLiteral("m (metre)"), QStringLiteral("mm (millimetre)"));
+    form->ComboBoxDecimalPlaces->setCurrentIndex(16);
+    form->EditFromValue->setText(QStringLiteral("123456789012"));
+    form->CalculateResult();
+    const QString whole = QStringLiteral("123456789012000.0000000000000000");
+    ASSERT_EQ(Result(), whole);
+    QLineEdit* field = form->EditToValue;
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(whole), field->width()) << "does not fit";
+    // The caret decides which part a line edit shows: at the start, the leading digits.
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(whole)) << field->toolTip().toStdString();
+
+    // A short result, an empty field and the range text keep the start in view too.
+    form->EditFromValue->setText(QStringLiteral("1"));
+    form->CalculateResult();
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(Result()));
+    form->EditFromValue->setText(QStringLiteral("2"));
+    EXPECT_TRUE(field->toolTip().isEmpty()) << "no tooltip for a result that was emptied";
+}
+
 TEST_F(MainWindow, TypingEmptiesTheResultUntilTheNextConversion) {
     ChooseCategory(0);
     ASSERT_FALSE(Result().isEmpty());
@@ -609,6 +631,28 @@ TEST_F(MainWindow, EnterAnywhereAndAPressOnTheFreeAreaRunTheConversion) {
     form->EditFromValue->setText(QStringLiteral("4"));
     QTest::mouseClick(form->LabelConvertFromUnit, Qt::LeftButton);
     EXPECT_TRUE(Result().isEmpty()) << "a press on a control is not the window's";
+}
+
+TEST_F(MainWindow, OneEnterOrOnePressRunsTheConversionOnce) {
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("-300"));
+    boxes.clear();
+    // The entry has the focus; each refusal is one box, so a second run shows as a second box.
+    form->EditFromValue->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->EditFromValue, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    form->MemoResultsLog->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->MemoResultsLog, Qt::Key_Enter);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    boxes.expect();
+    QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(210, 100));
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 // --- Branding and the menu -----------------------------------------------------------------------
