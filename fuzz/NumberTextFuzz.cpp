@@ -126,7 +126,8 @@ void checkClose(double value, const NumberParts& parts, int decimals, const std:
     // In extended precision: the rounded text may lie beyond the largest double.
     const long double read = parts.value();
     const long double magnitude = std::fabs(static_cast<long double>(value));
-    long double bound = 5e-15L * magnitude + 1e-300L;
+    // Half a unit in the 15th digit, and what reading the text in extended precision may add.
+    long double bound = (5e-15L + 1e-18L) * magnitude + 1e-300L;
     if (decimals >= 0)
         bound += 0.5L * std::pow(10.0L, -decimals);
     bound *= 1 + 1e-9L;
@@ -258,12 +259,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EngineArgumentError&) {
         FUZZ_CHECK(!std::isfinite(value), Show(value));
     }
-    try {
-        if (decimals >= 0 && decimals <= 16)
+    if (decimals >= 0 && decimals <= 16) {
+        try {
             checkTrimmed(value, decimals, format);
-        FUZZ_CHECK(std::isfinite(value), Show(value));
-    } catch (const EngineArgumentError&) {
-        FUZZ_CHECK(!std::isfinite(value), Show(value));
+            FUZZ_CHECK(std::isfinite(value), Show(value));
+        } catch (const EngineArgumentError&) {
+            FUZZ_CHECK(!std::isfinite(value), Show(value));
+        }
     }
 
     // A conversion: units anywhere in the 16-bit range, mostly within the catalogue.
