@@ -115,6 +115,11 @@ void checkFinite(double v) {
         throw EngineArgumentError("A number to be written is not a finite value.");
 }
 
+void checkDecimals(int decimals) {
+    if (decimals < 0 || decimals > 16)
+        throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
+}
+
 // Appends the exponent: "-" when negative ("+" too when asked), at least minDigits digits.
 void appendExponent(std::string& text, int exponent, int minDigits, bool plusSign) {
     if (exponent < 0)
@@ -187,8 +192,7 @@ void AppendSeparator(std::string& text, char16_t c) {
 
 std::string FormatResult(double value, int decimals, ResultFormat format) {
     checkFinite(value);
-    if (decimals < 0 || decimals > 16)
-        throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
+    checkDecimals(decimals);
 
     if (format == ResultFormat::Scientific) {
         const Decimal d = roundDecimal(value, kSignificant, -1);
@@ -226,6 +230,7 @@ std::string FormatGeneral(double value) {
 
 std::string FormatTrimmed(double value, int decimals) {
     checkFinite(value);
+    checkDecimals(decimals);
     const Decimal d = roundDecimal(value, kSignificant, decimals);
     if (d.pointPos > kSignificant)
         return FormatGeneral(value);

@@ -26,7 +26,8 @@ std::string FormatGeneral(double value);
 
 // Fixed with `decimals` places (15 significant digits), then trailing zeros and a trailing
 // separator removed; values of 1E15 and more come out as FormatGeneral. 2.5 -> "2.5",
-// 1/3 -> "0.33333333" with 8 decimals.
+// 1/3 -> "0.33333333" with 8 decimals. decimals must be 0..16 and the value finite, else
+// EngineArgumentError.
 std::string FormatTrimmed(double value, int decimals);
 
 // Appends a UTF-16 code unit (a separator) to UTF-8 text; 0 appends nothing.

@@ -118,6 +118,8 @@ TEST_F(NumberText, TrimmedForm) {
     };
     for (auto [value, expected] : cases)
         EXPECT_EQ(FormatTrimmed(value, 8), expected) << value;
+    EXPECT_EQ(FormatTrimmed(2.5, 0), "3");
+    EXPECT_EQ(FormatTrimmed(1.0 / 3, 16), "0.333333333333333");
 }
 
 TEST_F(NumberText, RefusesWhatNoCallerPasses) {
@@ -126,6 +128,9 @@ TEST_F(NumberText, RefusesWhatNoCallerPasses) {
     EXPECT_THROW(FormatResult(std::numeric_limits<double>::infinity(), 2, ResultFormat::Fixed),
                  EngineArgumentError);
     EXPECT_THROW(FormatGeneral(std::nan("")), EngineArgumentError);
+    for (int decimals : {-1, 17, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_THROW(FormatTrimmed(1, decimals), EngineArgumentError) << decimals;
+    EXPECT_THROW(FormatTrimmed(std::numeric_limits<double>::infinity(), 8), EngineArgumentError);
 }
 
 TEST_F(NumberText, ExtremesAreWrittenCompletely) {
