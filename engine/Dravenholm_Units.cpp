@@ -121,14 +121,20 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value) {
     return c;
 }
 
-std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
-                          ResultFormat format) {
+std::string_view ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                               ResultFormat format, NumberTextBuffer& buffer) {
     if (decimals < 0 || decimals > 16)
         throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
     double v = ConvertValue(fromUnit, toUnit, value);
     if (std::fabs(static_cast<long double>(v)) < ResultZeroLimit)
         v = 0;
-    return FormatResult(v, decimals, format);
+    return FormatResult(v, decimals, format, buffer);
+}
+
+std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                          ResultFormat format) {
+    NumberTextBuffer buffer;
+    return std::string(ConvertToText(fromUnit, toUnit, decimals, value, format, buffer));
 }
 
 double ReduceByTurns(double angle, long double turn) {

@@ -56,6 +56,10 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value);
 // The converted value as the text the main window shows.
 std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
                           ResultFormat format);
+// The same text written into the caller's buffer, without allocating; the view points into
+// the buffer. For callers that convert many values (tables, the command line's batches).
+std::string_view ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                               ResultFormat format, NumberTextBuffer& buffer);
 
 // Inverse rules used inside ConvertValue.
 double DegreesToSine(double angle);

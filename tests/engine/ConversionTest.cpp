@@ -59,11 +59,13 @@ TEST_F(Conversion, ResultTexts) {
         {265, 265, 16, -9e-14, ResultFormat::Fixed, "0.0000000000000000"},
         {265, 265, 16, 9.000000000000001e-14, ResultFormat::Fixed, "0.0000000000000900"},
     };
+    NumberTextBuffer buffer;
     for (const auto& c : cases) {
-        EXPECT_EQ(ConvertToText(static_cast<UnitIndex>(c.from), static_cast<UnitIndex>(c.to),
-                                c.decimals, c.value, c.format),
-                  c.expected)
+        const auto from = static_cast<UnitIndex>(c.from);
+        const auto to = static_cast<UnitIndex>(c.to);
+        EXPECT_EQ(ConvertToText(from, to, c.decimals, c.value, c.format), c.expected)
             << c.from << " -> " << c.to << " of " << c.value;
+        EXPECT_EQ(ConvertToText(from, to, c.decimals, c.value, c.format, buffer), c.expected);
     }
 }
 
