@@ -1,9 +1,11 @@
 #include "SettingsFile.h"
 
-#include "LogFileFormat.h"
+#include "SafeFile.h"
+
+#include "TextEncoding.h"
+#include "TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <charconv>
@@ -66,9 +68,8 @@ int RowInRange(int row, int count) {
 std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     if (bytes.size() > MaxSettingsFileSize)
         return std::nullopt;
-    const std::u16string text = resultslog::IsValidUtf8(bytes) ? resultslog::DecodeUtf8(bytes)
-                                                               : resultslog::DecodeWindows1252(bytes);
-    const std::vector<std::u16string> lines = splitLines(text);
+    const std::u16string decoded = text::DecodeText(bytes);
+    const std::vector<std::u16string> lines = splitLines(decoded);
 
     std::array<int, 5> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -111,7 +112,7 @@ std::string FormatSettings(const SavedSettings& settings) {
     line(settings.spelling == Spelling::USA ? "USA" : "EUROPE");
     line(settings.thousandsSeparator ? "TRUE" : "FALSE");
     line(settings.scientific ? "TRUE" : "FALSE");
-    out += resultslog::EncodeUtf8(settings.value);
+    out += text::EncodeUtf8(settings.value);
     out.append("\r\n");
     return out;
 }
@@ -139,22 +140,7 @@ std::optional<SavedSettings> ReadSettingsFile(const QString& path, bool& malform
 }
 
 bool WriteSettingsFile(const QString& path, const SavedSettings& settings) {
-    const std::string text = FormatSettings(settings);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit) shows here: through
-    // the write buffer it would go unnoticed and commit() would put a cut-short file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    qint64 written = 0;
-    while (written < qint64(text.size())) {
-        const qint64 step = file.write(text.data() + written, qint64(text.size()) - written);
-        if (step <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        written += step;
-    }
-    return file.commit();
+    return platform::WriteFileSafely(path, FormatSettings(settings));
 }
 
 } // namespace dravenholm
