@@ -95,10 +95,10 @@ void TFormDravenholm::ApplySavedSettings(const SavedSettings& saved) {
     Usethousandsseparator1->setChecked(saved.thousandsSeparator);
     Scientificformat1->setChecked(saved.scientific);
     ApplyScientificDisplay();
-    // An entry field cuts a longer text; such a file is refused instead.
+    // The entry is kept whole: an entry field would cut a text longer than its limit.
     const QString value = platform::ToQString(saved.value);
     if (value.size() > EditFromValue->maxLength())
-        throw std::length_error("the saved entry is longer than the entry field holds");
+        EditFromValue->setMaxLength(int(value.size()));
     EditFromValue->setText(value);
 }
 

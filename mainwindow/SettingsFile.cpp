@@ -17,24 +17,6 @@ namespace {
 
 constexpr int LineCount = 9;
 
-// The lines of the text; a line ends at CR LF, LF or CR. Lines the text lacks are empty.
-std::vector<std::u16string> splitLines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (start < text.size() && lines.size() < LineCount) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    lines.resize(LineCount);
-    return lines;
-}
-
 // A whole line as a decimal integer with an optional sign; nothing for anything else
 // (empty, blanks, other characters, out of the int range).
 std::optional<int> readInteger(const std::u16string& line) {
@@ -68,8 +50,8 @@ int RowInRange(int row, int count) {
 std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     if (bytes.size() > MaxSettingsFileSize)
         return std::nullopt;
-    const std::u16string decoded = text::DecodeText(bytes);
-    const std::vector<std::u16string> lines = splitLines(decoded);
+    std::vector<std::u16string> lines = text::ReadTextLines(bytes);
+    lines.resize(LineCount);
 
     std::array<int, 5> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -79,8 +61,6 @@ std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
         numbers[i] = *number;
     }
     if (numbers[0] < MinSettingsFontSize || numbers[0] > MaxSettingsFontSize)
-        return std::nullopt;
-    if (lines[8].size() > MaxSettingsValueLength)
         return std::nullopt;
 
     SavedSettings settings;
@@ -94,7 +74,7 @@ std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     settings.spelling = lines[5] == u"USA" ? Spelling::USA : Spelling::Europe;
     settings.thousandsSeparator = lines[6] != u"FALSE";
     settings.scientific = lines[7] != u"FALSE";
-    settings.value = lines[8];
+    settings.value = std::move(lines[8]);
     return settings;
 }
 
@@ -140,7 +120,10 @@ std::optional<SavedSettings> ReadSettingsFile(const QString& path, bool& malform
 }
 
 bool WriteSettingsFile(const QString& path, const SavedSettings& settings) {
-    return platform::WriteFileSafely(path, FormatSettings(settings));
+    const std::string text = FormatSettings(settings);
+    if (text.size() > MaxSettingsFileSize)
+        return false;
+    return platform::WriteFileSafely(path, text);
 }
 
 } // namespace dravenholm
