@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "NumericEntryQt.h"
+#include "Utf16Text.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,15 +42,6 @@ constexpr int DisplayPostDecimalLimit = 8;
 const QColor LegendRed(192, 0, 0);
 const QColor LegendBlue(0, 0, 176);
 const QColor KeyBorder(118, 124, 136);
-
-QString toQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-std::u16string toU16(const QString& text) {
-    return text.toStdU16String();
-}
 
 // A raised key face; sunken while pressed.
 void paintKeyFace(QPainter& painter, const QRectF& rect, bool pressed) {
@@ -114,7 +106,7 @@ void paintLegend(QPainter& painter, const KeyPadKey& key, const QRectF& rect) {
     case LegendSymbol::Text:
         break;
     }
-    QString legend = toQString(key.legend);
+    QString legend = platform::ToQString(key.legend);
     if (key.code == keycode::Subtract)
         legend = QStringLiteral("\u2212"); // a minus sign as wide as the plus
     // Signs are drawn larger than letters and digits so that they read as well.
@@ -255,7 +247,7 @@ void TFormCalculatorPopUp::FormCreate() {
     LabelCurrentCalcValue = new QLabel(this);
     LabelCurrentCalcValue->setObjectName(QStringLiteral("LabelCurrentCalcValue"));
     LabelCurrentCalcValue->setGeometry(CurrentValuePlace);
-    LabelCurrentCalcValue->setText(toQString(CalculatorNumberText(CalculatorResult)));
+    LabelCurrentCalcValue->setText(platform::ToQString(CalculatorNumberText(CalculatorResult)));
     LabelCurrentCalcValue->hide();
 
     RightEditInputDisplay = new TRightEdit(this);
@@ -272,7 +264,7 @@ void TFormCalculatorPopUp::FormCreate() {
 }
 
 void TFormCalculatorPopUp::showMemory() {
-    LabelMemoryContent->setText(toQString(CalculatorNumberText(CalculatorMemory)));
+    LabelMemoryContent->setText(platform::ToQString(CalculatorNumberText(CalculatorMemory)));
     // Long values shrink so that they never cover the "M=" legend or get cut.
     fitText(LabelMemoryContent, platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels),
             MemoryContentPlace.width() - 20);
@@ -280,26 +272,26 @@ void TFormCalculatorPopUp::showMemory() {
 
 CalculatorPanel TFormCalculatorPopUp::panel() const {
     CalculatorPanel p;
-    p.display.text = toU16(RightEditInputDisplay->text());
+    p.display.text = platform::ToU16String(RightEditInputDisplay->text());
     p.display.caret = RightEditInputDisplay->hasSelectedText()
                           ? RightEditInputDisplay->selectionStart()
                           : RightEditInputDisplay->cursorPosition();
-    p.memoryContent = toU16(LabelMemoryContent->text());
-    p.nextOperation = toU16(LabelNextCalcOperation->text());
-    p.currentValue = toU16(LabelCurrentCalcValue->text());
+    p.memoryContent = platform::ToU16String(LabelMemoryContent->text());
+    p.nextOperation = platform::ToU16String(LabelNextCalcOperation->text());
+    p.currentValue = platform::ToU16String(LabelCurrentCalcValue->text());
     return p;
 }
 
 void TFormCalculatorPopUp::setPanel(const CalculatorPanel& p) {
     const CalculatorPanel old = panel();
     if (p.display.text != old.display.text || p.display.caret != old.display.caret) {
-        RightEditInputDisplay->setText(toQString(p.display.text));
+        RightEditInputDisplay->setText(platform::ToQString(p.display.text));
         RightEditInputDisplay->setCursorPosition(p.display.caret);
     }
     if (p.memoryContent != old.memoryContent)
         showMemory();
-    LabelNextCalcOperation->setText(toQString(p.nextOperation));
-    LabelCurrentCalcValue->setText(toQString(p.currentValue));
+    LabelNextCalcOperation->setText(platform::ToQString(p.nextOperation));
+    LabelCurrentCalcValue->setText(platform::ToQString(p.currentValue));
 }
 
 void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QString& ch) {
@@ -307,14 +299,14 @@ void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QS
     CalculatorNotice notice = CalculatorNotice::None;
     bool done = false;
     platform::RunReported([&] {
-        notice = dravenholm::Perform_ImageClickResponse(p, The_key_Code, toU16(ch));
+        notice = dravenholm::Perform_ImageClickResponse(p, The_key_Code, platform::ToU16String(ch));
         done = true;
     });
     if (!done)
         return;
     setPanel(p);
     if (notice == CalculatorNotice::NoSquareRoot)
-        platform::ShowInformation(toQString(NoSquareRootMessage));
+        platform::ShowInformation(platform::ToQString(NoSquareRootMessage));
 }
 
 void TFormCalculatorPopUp::ImageKeyPadMouseDown(Qt::MouseButton, int x, int y) {
@@ -322,7 +314,7 @@ void TFormCalculatorPopUp::ImageKeyPadMouseDown(Qt::MouseButton, int x, int y) {
     const auto code = KeyPadKeyCode(x, y);
     if (!code)
         return;
-    const QString name = toQString(KeyPadKeyName(*code));
+    const QString name = platform::ToQString(KeyPadKeyName(*code));
     Perform_ImageClickResponse(*code, name.left(1));
 }
 

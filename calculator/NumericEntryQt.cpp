@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "NumericEntry.h"
+#include "Utf16Text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,7 +13,7 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
                       int postDecimalLimit) {
     EntryField field;
     if (control) {
-        field.text = control->text().toStdU16String();
+        field.text = platform::ToU16String(control->text());
         field.caret =
             control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
     }
@@ -21,15 +22,13 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
         FilterNumericKey(field, c, allowMinus, preDecimalLimit, postDecimalLimit);
     key = QChar(c);
     if (refusal == KeyRefusal::PreDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PreDecimalLimitMessage)));
+        platform::ShowInformation(platform::ToQString(PreDecimalLimitMessage));
     else if (refusal == KeyRefusal::PostDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PostDecimalLimitMessage)));
+        platform::ShowInformation(platform::ToQString(PostDecimalLimitMessage));
 }
 
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative) {
-    const std::u16string text = control ? control->text().toStdU16String() : std::u16string();
+    const std::u16string text = control ? platform::ToU16String(control->text()) : std::u16string();
     return ReadNumericEntry(text, valid, allowZero, allowNegative);
 }
 
