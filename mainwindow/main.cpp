@@ -6,6 +6,7 @@
 #include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
 #include "ErrorReport.h"
+#include "MessageBoxes.h"
 #include "SingleInstance.h"
 #include "SystemLocale.h"
 
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
     platform::ApplySystemNumberFormat();
+    // Without the one-copy rule two copies would overwrite each other's settings and memory
+    // file: say why and end, before any window or file of the program exists.
+    if (const QString failure = platform::InstanceRuleFailure(); !failure.isEmpty()) {
+        platform::ShowError(failure);
+        return 1;
+    }
 
     TFormDravenholm window; // the main window; its creation runs FormCreate
     CreateFormDravenholmSplash(&window);

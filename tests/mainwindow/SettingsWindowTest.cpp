@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -165,6 +166,8 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     writeSettings("9\r\n2\r\n3\r\n1\r\n0\r\n");
     boxes.expect();
     start();
+    // The box comes once the window is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 5000));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The \"") + form->LabelFromUnit->text() +
                                          QStringLiteral("\" value is not a valid."));
