@@ -264,6 +264,7 @@ void TFormCalculatorPopUp::FormCreate() {
     RightEditInputDisplay->setFont(
         platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels));
     RightEditInputDisplay->setText(QStringLiteral("0"));
+    RightEditInputDisplay->setSelectsAllOnFocus(false);
     RightEditInputDisplay->installEventFilter(this);
     RightEditInputDisplay->setFocus();
 
@@ -382,6 +383,9 @@ void TFormCalculatorPopUp::FormShow() {
     showMemory();
     CalculatorNewEntry = true;
     CalculatorState = CalcState::None;
+    // The number shown is ready to be worked on: caret at its end, nothing selected.
+    RightEditInputDisplay->deselect();
+    RightEditInputDisplay->end(false);
     RightEditInputDisplay->setFocus();
     // Reported once the window is up, so that the box stands over the calculator.
     if (readFailed)

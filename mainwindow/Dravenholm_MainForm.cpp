@@ -6,6 +6,7 @@
 #include "CheckedArithmetic.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
+#include "EntryChecks.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Glyphs.h"
@@ -44,25 +45,15 @@ const char* const ItemHeightProperty = "dravenholmItemHeight";
 
 // Each category's value for the entry field when it is chosen.
 double CategoryDefaultValue(int category) {
-    switch (category) {
-    case 18: // Temperature
+    switch (static_cast<Category>(category)) {
+    case Category::Temperature:
         return 100;
-    case 19: // Time
+    case Category::Time:
         return 60;
     default:
         return 1;
     }
 }
-
-// Unit indices with rules of their own.
-constexpr int FirstTemperatureUnit = 263;
-constexpr int LastTemperatureUnit = 266;
-constexpr UnitIndex KelvinUnit = 265;
-constexpr int SineUnit = 7;
-constexpr int CosineUnit = 8;
-constexpr int TangentUnit = 9;
-constexpr int FirstCircleFraction = 12;
-constexpr int LastCircleFraction = 19;
 
 // The engine receives a name that was not found (-1) as 65535, which names no unit.
 UnitIndex ToUnitIndex(int index) {
@@ -374,7 +365,7 @@ int TFormDravenholm::UnitIndexOfName(const QString& name) const {
 void TFormDravenholm::ListBoxConvertFromUnitClick() {
     UpdateFromUnitLabel();
     const int unit = UnitIndexOfName(LabelFromUnit->text());
-    if (unit >= FirstCircleFraction && unit <= LastCircleFraction) {
+    if (IsCircleFraction(ToUnitIndex(unit))) {
         bool valid = false;
         // A text that is not a number reads as -1, so it is asked about too.
         const double value = ReadNumericEntry(EditFromValue, valid, true, false);
@@ -402,7 +393,7 @@ ResultFormat TFormDravenholm::ChosenResultFormat() const {
 }
 
 bool TFormDravenholm::AboveAbsoluteZero(UnitIndex unit, double value) {
-    return ConvertValue(unit, KelvinUnit, value) >= 0;
+    return dravenholm::AboveAbsoluteZero(unit, value);
 }
 
 bool TFormDravenholm::IsDegreeUnitName(const QString& name) {
@@ -412,35 +403,22 @@ bool TFormDravenholm::IsDegreeUnitName(const QString& name) {
 void TFormDravenholm::CalculateResult() {
     EditToValue->clear();
     const ResultFormat format = ChosenResultFormat();
-    const int a = UnitIndexOfName(LabelFromUnit->text());
-    const int b = UnitIndexOfName(LabelToUnit->text());
+    const UnitIndex a = ToUnitIndex(UnitIndexOfName(LabelFromUnit->text()));
+    const UnitIndex b = ToUnitIndex(UnitIndexOfName(LabelToUnit->text()));
 
     bool valid = false;
-    double value = 0;
-    if (a >= FirstTemperatureUnit && a <= LastTemperatureUnit) {
-        value = ReadNumericEntry(EditFromValue, valid, true, true);
-        valid = valid && AboveAbsoluteZero(ToUnitIndex(a), value);
-    } else {
-        value = ReadNumericEntry(EditFromValue, valid, true, false);
-    }
-
-    if (valid && (a == SineUnit || a == CosineUnit) && std::fabs(value) > 1) {
-        valid = false;
-        EditToValue->setText(QStringLiteral("Input range -1.0 to +1.0"));
-    }
-
-    if (valid && b == TangentUnit) {
-        // Whole turns come off; 90 and 270 degrees have no tangent.
-        const double angle = ReduceByTurns(UnitToBase(ToUnitIndex(a), value), 360);
-        if (angle == 90 || angle == 270) {
-            valid = false;
-            EditToValue->setText(QStringLiteral("Error"));
-        }
+    const double value = ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(a));
+    if (valid) {
+        const EntryCheck check = CheckEntry(a, b, value);
+        valid = check == EntryCheck::Valid;
+        const std::string_view refusal = EntryCheckResultText(check);
+        if (!refusal.empty())
+            EditToValue->setText(FromUtf8(refusal));
     }
 
     if (valid) {
-        const std::string text = ConvertToText(
-            ToUnitIndex(a), ToUnitIndex(b), ComboBoxDecimalPlaces->currentIndex(), value, format);
+        const std::string text =
+            ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, format);
         EditToValue->setText(QString::fromStdString(text));
         BitBtnAddToResultsLog->setEnabled(true);
         return;
@@ -448,8 +426,9 @@ void TFormDravenholm::CalculateResult() {
 
     BitBtnAddToResultsLog->setEnabled(false);
     EditFromValue->setFocus();
-    platform::ShowInformation(QStringLiteral("The \"") + LabelFromUnit->text() +
-                              QStringLiteral("\" value is not a valid."));
+    const QByteArray unitName = LabelFromUnit->text().toUtf8();
+    platform::ShowInformation(QString::fromStdString(EntryRefusalText(
+        std::string_view(unitName.constData(), static_cast<std::size_t>(unitName.size())))));
 }
 
 void TFormDravenholm::EditFromValueChange() {

@@ -13,12 +13,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <sstream>
 
@@ -397,6 +398,88 @@ TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
                                      screen.y() + (screen.height() - frame.height()) / 2));
         else
             EXPECT_EQ(placed, QPoint(c.x, c.y));
+    }
+}
+
+TEST_F(CalculatorWindow, EveryOpeningPutsTheCaretAtTheEndWithNothingSelected) {
+    // What the user left in the display before the window closed.
+    enum class Left { Nothing, Selection, CaretInside };
+    enum class Opening { Modal, Shown, FreshWindowModal };
+    const struct {
+        const char* name;
+        Left left;
+        Closing closing;
+        Opening opening;
+    } cases[] = {
+        {"modal after OK", Left::Nothing, Closing::Ok, Opening::Modal},
+        {"modal after the close box", Left::Nothing, Closing::CloseBox, Opening::Modal},
+        {"modal after a selection", Left::Selection, Closing::Ok, Opening::Modal},
+        {"modal after the caret was moved", Left::CaretInside, Closing::SignOutline,
+         Opening::Modal},
+        {"shown after a selection", Left::Selection, Closing::CloseBox, Opening::Shown},
+        {"first opening of a new window", Left::Selection, Closing::Ok, Opening::FreshWindowModal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCalculatorState();
+        open();
+        pressAll(QStringLiteral("3 0 ="));
+        QLineEdit* edit = form_->RightEditInputDisplay;
+        if (c.left == Left::Selection)
+            edit->selectAll();
+        else if (c.left == Left::CaretInside)
+            edit->setCursorPosition(1);
+        switch (c.closing) {
+        case Closing::Ok:
+            QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+            break;
+        case Closing::SignOutline:
+            QTest::mouseClick(form_->ImageSignOutline, Qt::LeftButton);
+            break;
+        case Closing::CloseBox:
+            form_->close();
+            break;
+        }
+        ASSERT_FALSE(form_->isVisible());
+        if (c.opening == Opening::FreshWindowModal) {
+            delete form_;
+            form_ = FormCalculatorPopUp();
+            form_->RightEditInputDisplay->setText(QStringLiteral("30"));
+        }
+
+        // What the opened window shows, and the separator key and BackSpace after it.
+        QString opened, afterSeparator, afterBackSpace;
+        bool selected = true;
+        int caret = -1;
+        bool displayFocused = false;
+        const auto look = [&] {
+            QLineEdit* display = form_->RightEditInputDisplay;
+            opened = display->text();
+            selected = display->hasSelectedText();
+            caret = display->cursorPosition();
+            displayFocused = form_->focusWidget() == display;
+            press(QStringLiteral("."));
+            afterSeparator = display->text();
+            QTest::keyClick(display, Qt::Key_Backspace);
+            afterBackSpace = display->text();
+        };
+        if (c.opening == Opening::Shown) {
+            open();
+            look();
+            form_->close();
+        } else {
+            QTimer::singleShot(0, form_, [&] {
+                look();
+                form_->close();
+            });
+            openCalculator(210, 410);
+        }
+        EXPECT_EQ(opened, "30");
+        EXPECT_FALSE(selected);
+        EXPECT_EQ(caret, 2);
+        EXPECT_TRUE(displayFocused);
+        EXPECT_EQ(afterSeparator, "30.");
+        EXPECT_EQ(afterBackSpace, "30");
     }
 }
 

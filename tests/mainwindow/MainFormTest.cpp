@@ -38,10 +38,12 @@ using platform::BoxKind;
 
 namespace {
 
-constexpr int AnglesRow = 1;
-constexpr int LiquidRow = 13;
-constexpr int TemperatureRow = 18;
-constexpr int TimeRow = 19;
+constexpr int AnglesRow = CategoryRow(Category::Angles);
+constexpr int LiquidRow = CategoryRow(Category::LiquidMeasure);
+constexpr int TemperatureRow = CategoryRow(Category::Temperature);
+constexpr int TimeRow = CategoryRow(Category::Time);
+// The row of "full circle", the first circle fraction, in the Angles lists.
+constexpr int FullCircleRow = unit::FirstCircleFraction - unit::Degrees;
 
 QString NameOf(int unit, Spelling spelling) {
     const std::string_view name = UnitName(static_cast<UnitIndex>(unit), spelling);
@@ -195,8 +197,8 @@ TEST_F(MainWindow, UnitIndexOfNameMatchesExactlyInTheCurrentSpelling) {
 TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
     ChooseCategory(AnglesRow);
     form->EditFromValue->setText(QStringLiteral("2"));
-    // "full circle" is row 7 of Angles: selected from code, nothing is asked.
-    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 7);
+    // "full circle" selected from code: nothing is asked.
+    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, FullCircleRow);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("degrees (angle)"));
 
@@ -204,7 +206,7 @@ TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
     TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 0);
     boxes.expect(BoxAnswer::No);
     QListWidget* list = form->ListBoxConvertFromUnit;
-    const QRect rect = list->visualItemRect(list->item(7));
+    const QRect rect = list->visualItemRect(list->item(FullCircleRow));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("full circle"));
@@ -230,17 +232,18 @@ TEST_F(MainWindow, CircleFractionAsksForAValueOfOne) {
         {QStringLiteral("0"), true, BoxAnswer::Yes, QStringLiteral("1.000")},
         {QString(), true, BoxAnswer::Yes, QStringLiteral("1.000")}, // reads as -1
     };
-    for (int fraction = 7; fraction <= 14; ++fraction) { // rows of units 12-19
+    for (int fraction = unit::FirstCircleFraction; fraction <= unit::LastCircleFraction;
+         ++fraction) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.entry.toStdString() + " row " + std::to_string(fraction));
+            SCOPED_TRACE(c.entry.toStdString() + " unit " + std::to_string(fraction));
             ChooseCategory(AnglesRow);
             form->EditFromValue->setText(c.entry);
-            TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, fraction);
+            TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, fraction - unit::Degrees);
             boxes.clear();
             if (c.asks)
                 boxes.expect(c.answer);
             form->ListBoxConvertFromUnitClick();
-            const QString name = NameOf(12 + fraction - 7, Spelling::Europe);
+            const QString name = NameOf(fraction, Spelling::Europe);
             if (c.asks) {
                 ASSERT_FALSE(boxes.shown().empty());
                 EXPECT_EQ(boxes.shown().front().kind, BoxKind::Confirmation);
@@ -258,7 +261,7 @@ TEST_F(MainWindow, CircleFractionAsksForAValueOfOne) {
 TEST_F(MainWindow, CircleFractionAsToUnitNeverAsks) {
     ChooseCategory(AnglesRow);
     form->EditFromValue->setText(QStringLiteral("2"));
-    TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, 7);
+    TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, FullCircleRow);
     form->ListBoxConvertToUnitClick();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("full circle"));
@@ -317,14 +320,11 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
     const QString degrees = QStringLiteral("degrees (angle)");
     const QString sine = QStringLiteral("sine of angle");
     const QString tangent = QStringLiteral("tangent of angle");
+    // One case per way the step can end; the checks themselves are tested in the engine.
     const Case cases[] = {
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-40"), QStringLiteral("-40.000000"),
          false},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-300"), QString(), true},
-        {TemperatureRow, celsius, kelvin, QStringLiteral("-273.15"), QStringLiteral("0.000000"),
-         false},
-        {TemperatureRow, kelvin, celsius, QStringLiteral("0"), QStringLiteral("-273.150000"),
-         false},
         {TemperatureRow, kelvin, celsius, QStringLiteral("-1"), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QString(), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-"), QString(), true},
@@ -335,16 +335,8 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
          QStringLiteral("0.000000"), false},
         {AnglesRow, sine, degrees, QStringLiteral("1.5"),
          QStringLiteral("Input range -1.0 to +1.0"), true},
-        {AnglesRow, QStringLiteral("cosine of angle"), degrees, QStringLiteral("1.0000001"),
-         QStringLiteral("Input range -1.0 to +1.0"), true},
         {AnglesRow, sine, degrees, QStringLiteral("1"), QStringLiteral("90.000000"), false},
-        {AnglesRow, degrees, tangent, QStringLiteral("90"), QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("270"), QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("450"), QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("630"), QStringLiteral("Error"), true},
-        {AnglesRow, QStringLiteral("1/4 circle"), tangent, QStringLiteral("1"),
-         QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("360"), QStringLiteral("0.000000"), false},
         {AnglesRow, degrees, tangent, QStringLiteral("45"), QStringLiteral("1.000000"), false},
         {AnglesRow, tangent, degrees, QStringLiteral("90"), QStringLiteral("89.363406"), false},
     };
@@ -368,22 +360,6 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
         } else {
             EXPECT_TRUE(boxes.shown().empty());
         }
-    }
-}
-
-TEST_F(MainWindow, AnglesOfManyTurnsAreReducedAndTheStepEnds) {
-    ChooseUnits(AnglesRow, QStringLiteral("degrees (angle)"), QStringLiteral("tangent of angle"));
-    for (const QString& entry :
-         {QStringLiteral("360000000000090"), QStringLiteral("999999999999")}) {
-        form->EditFromValue->setText(entry);
-        boxes.clear();
-        if (entry.startsWith(QLatin1Char('3')))
-            boxes.expect(); // 10^12 turns and 90 degrees: no tangent
-        form->CalculateResult();
-        if (entry.startsWith(QLatin1Char('3')))
-            EXPECT_EQ(Result(), QStringLiteral("Error"));
-        else
-            EXPECT_FALSE(Result().isEmpty());
     }
 }
 
