@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dravenholm {
@@ -71,6 +72,36 @@ KeyRefusal FilterNumericKey(const EntryField& field, char16_t& key, bool allowMi
         return KeyRefusal::PostDecimalLimit;
     }
     return KeyRefusal::None;
+}
+
+PasteOutcome PasteNumericText(const EntryField& field, int selectionLength,
+                              std::u16string_view pasted, bool allowMinus, int preDecimalLimit,
+                              int postDecimalLimit) {
+    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (!pasted.empty() && blank(pasted.front()))
+        pasted.remove_prefix(1);
+    while (!pasted.empty() && blank(pasted.back()))
+        pasted.remove_suffix(1);
+
+    EntryField typed = field;
+    typed.caret = std::clamp(typed.caret, 0, static_cast<int>(typed.text.size()));
+    int selected =
+        std::clamp(selectionLength, 0, static_cast<int>(typed.text.size()) - typed.caret);
+    for (char16_t c : pasted) {
+        char16_t key = c;
+        // Backspace, tab and carriage return pass the key filter as editing keys; in pasted
+        // text they are characters the field cannot hold.
+        const KeyRefusal refusal = key < 0x20 ? KeyRefusal::Silent
+                                              : FilterNumericKey(typed, key, allowMinus,
+                                                                 preDecimalLimit, postDecimalLimit);
+        if (refusal != KeyRefusal::None)
+            return {refusal, field};
+        typed.text.replace(static_cast<std::size_t>(typed.caret),
+                           static_cast<std::size_t>(selected), 1, key);
+        selected = 0;
+        ++typed.caret;
+    }
+    return {KeyRefusal::None, typed};
 }
 
 } // namespace dravenholm

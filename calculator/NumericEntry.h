@@ -33,6 +33,19 @@ enum class KeyRefusal {
 KeyRefusal FilterNumericKey(const EntryField& field, char16_t& key, bool allowMinus,
                             int preDecimalLimit, int postDecimalLimit);
 
+// Text pasted into a field, taken as if its characters were typed one by one at the caret
+// (the first replacing the selection): all of it or, when typing would refuse a character,
+// none of it. Surrounding blanks and line ends are dropped first; a control character inside
+// is refused like a typed one. On a refusal the field comes back unchanged with the refusal
+// that character's key would have given.
+struct PasteOutcome {
+    KeyRefusal refusal = KeyRefusal::None;
+    EntryField field;
+};
+PasteOutcome PasteNumericText(const EntryField& field, int selectionLength,
+                              std::u16string_view pasted, bool allowMinus, int preDecimalLimit,
+                              int postDecimalLimit);
+
 extern const std::u16string_view PreDecimalLimitMessage;
 extern const std::u16string_view PostDecimalLimitMessage;
 

@@ -4,10 +4,22 @@
 #include "NumericEntry.h"
 #include "Utf16Text.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace dravenholm {
+
+namespace {
+
+void ShowRefusal(KeyRefusal refusal) {
+    if (refusal == KeyRefusal::PreDecimalLimit)
+        platform::ShowInformation(platform::ToQString(PreDecimalLimitMessage));
+    else if (refusal == KeyRefusal::PostDecimalLimit)
+        platform::ShowInformation(platform::ToQString(PostDecimalLimitMessage));
+}
+
+} // namespace
 
 void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDecimalLimit,
                       int postDecimalLimit) {
@@ -21,10 +33,33 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
     const KeyRefusal refusal =
         FilterNumericKey(field, c, allowMinus, preDecimalLimit, postDecimalLimit);
     key = QChar(c);
-    if (refusal == KeyRefusal::PreDecimalLimit)
-        platform::ShowInformation(platform::ToQString(PreDecimalLimitMessage));
-    else if (refusal == KeyRefusal::PostDecimalLimit)
-        platform::ShowInformation(platform::ToQString(PostDecimalLimitMessage));
+    ShowRefusal(refusal);
+}
+
+bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, int preDecimalLimit,
+                      int postDecimalLimit) {
+    if (!control || control->isReadOnly())
+        return false;
+    EntryField field;
+    field.text = platform::ToU16String(control->text());
+    field.caret =
+        control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
+    const int selected = control->hasSelectedText() ? control->selectedText().size() : 0;
+    const std::u16string pasted = platform::ToU16String(text);
+    const PasteOutcome outcome =
+        PasteNumericText(field, selected, pasted, allowMinus, preDecimalLimit, postDecimalLimit);
+    if (outcome.refusal == KeyRefusal::Silent) {
+        QApplication::beep();
+        return false;
+    }
+    if (outcome.refusal != KeyRefusal::None) {
+        ShowRefusal(outcome.refusal);
+        return false;
+    }
+    // The edit inserts the text itself, so that undo knows the paste as one step.
+    control->insert(platform::ToQString(outcome.field.text)
+                        .mid(field.caret, outcome.field.caret - field.caret));
+    return true;
 }
 
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative) {

@@ -17,11 +17,15 @@
 #include "RightEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +35,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <memory>
 
 namespace dravenholm {
 
@@ -79,6 +84,11 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
             break;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         platform::RunReported([&] { FormKeyDown(keyEvent->key(), keyEvent->modifiers()); });
+        if (widget == EditFromValue && keyEvent->matches(QKeySequence::Paste)) {
+            platform::RunReported(
+                [&] { EditFromValuePaste(QGuiApplication::clipboard()->text()); });
+            return true;
+        }
         if (widget == EditFromValue && !keyEvent->matches(QKeySequence::Copy) &&
             !keyEvent->matches(QKeySequence::SelectAll)) {
             QChar key = TypedCharacter(keyEvent);
@@ -109,6 +119,26 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
                 QTimer::singleShot(0, EditFromValue, [this] { EditFromValueEnter(); });
         }
         break;
+    case QEvent::ContextMenu:
+        if (watched == EditFromValue) {
+            const std::unique_ptr<QMenu> menu(EditFromValueContextMenu());
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (watched == EditFromValue) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasText()) {
+                EditFromValue->setCursorPosition(
+                    EditFromValue->cursorPositionAt(drop->position().toPoint()));
+                platform::RunReported([&] { EditFromValuePaste(drop->mimeData()->text()); });
+            }
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            return true;
+        }
+        break;
     case QEvent::FocusOut:
         if (watched == EditFromValue)
             platform::RunReported([&] { EditFromValueExit(); });
@@ -134,6 +164,17 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonRelease:
+        // A middle click pastes the selection where the desktop has one.
+        if (watched == EditFromValue &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            platform::RunReported([&] {
+                EditFromValue->setCursorPosition(EditFromValue->cursorPositionAt(
+                    static_cast<QMouseEvent*>(event)->position().toPoint()));
+                EditFromValuePaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            });
+            return true;
+        }
         if (watched == LabelGiveAwayYourOwn &&
             LabelGiveAwayYourOwn->rect().contains(
                 static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -469,6 +510,28 @@ void TFormDravenholm::BitBtnCalculateEntryClick() {
 void TFormDravenholm::EditToValueChange() {
     EditToValue->setCursorPosition(0);
     EditToValue->setToolTip(EditToValue->text());
+}
+
+bool TFormDravenholm::EditFromValuePaste(const QString& text) {
+    return PasteNumericText(EditFromValue, text, IsDegreeUnitName(LabelFromUnit->text()), 12, 10);
+}
+
+QMenu* TFormDravenholm::EditFromValueContextMenu() {
+    QMenu* menu = EditFromValue->createStandardContextMenu();
+    // Newer Qt names the standard actions; older ones are known by their text.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            !action->text().startsWith(pasteText))
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, nullptr, EditFromValue, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            platform::RunReported(
+                [&] { EditFromValuePaste(QGuiApplication::clipboard()->text()); });
+        });
+    }
+    return menu;
 }
 
 } // namespace dravenholm

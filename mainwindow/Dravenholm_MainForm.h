@@ -160,6 +160,11 @@ public:
     void EditFromValueEnter();
     void EditFromValueExit();
     void EditFromValueKeyPress(QChar& key);
+    // Text pasted, dropped or middle-clicked into the entry: taken only when the entry would
+    // take it typed, key by key. True when taken.
+    bool EditFromValuePaste(const QString& text);
+    // The entry's context menu, its Paste going through EditFromValuePaste. The caller owns it.
+    QMenu* EditFromValueContextMenu();
     void BitBtnCalulateResultClick();
     void ComboBoxDecimalPlacesClick();
     void BitBtnMultiplyBy2Click(QObject* sender);

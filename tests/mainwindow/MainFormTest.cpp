@@ -15,13 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -460,6 +465,53 @@ TEST_F(MainWindow, EntryDigitLimitsAreTwelveBeforeAndTenAfterTheSeparator) {
     QTest::keyClick(form->EditFromValue, Qt::Key_1);
     EXPECT_EQ(Entry(), QStringLiteral("123456789012.1234567890"));
     EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(MainWindow, PasteIntoTheEntryFollowsTheTypingRulesByKeysAndByTheContextMenu) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Ctrl+V and the context menu's Paste: the same rules.
+    const std::function<void()> pastes[] = {
+        [&] { QTest::keyClick(form->EditFromValue, Qt::Key_V, Qt::ControlModifier); },
+        [&] {
+            const std::unique_ptr<QMenu> menu(form->EditFromValueContextMenu());
+            QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+        },
+    };
+    for (const auto& paste : pastes) {
+        ChooseCategory(0);
+        form->EditFromValue->setFocus();
+        form->EditFromValue->selectAll();
+        clipboard->setText(QStringLiteral("12.5"));
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("12.5"));
+
+        // Letters, a minus sign outside the temperatures: refused, the entry as it was.
+        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("-3")}) {
+            clipboard->setText(refused);
+            paste();
+            EXPECT_EQ(Entry(), QStringLiteral("12.5")) << refused.toStdString();
+        }
+        // Beyond the digit limit: refused with the message typing gives.
+        clipboard->setText(QStringLiteral("1234567890123"));
+        form->EditFromValue->selectAll();
+        boxes.expect();
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("12.5"));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(
+            boxes.shown().front().text.startsWith(QStringLiteral("Maximum number of pre-decimal")));
+        boxes.clear();
+
+        // A temperature takes a minus sign.
+        ChooseCategory(TemperatureRow);
+        form->EditFromValue->setFocus();
+        form->EditFromValue->selectAll();
+        clipboard->setText(QStringLiteral("-40"));
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("-40"));
+    }
 }
 
 TEST_F(MainWindow, EnteringTheEntrySelectsItsWholeText) {
