@@ -4,6 +4,7 @@
 #include "CalculatorMemoryFile.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyPadPainter.h"
 #include "MemoryFile.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
@@ -12,10 +13,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -38,10 +37,6 @@ constexpr int FontPixels = 11;
 constexpr int DisplayPreDecimalLimit = 12;
 constexpr int DisplayPostDecimalLimit = 8;
 
-const QColor LegendRed(192, 0, 0);
-const QColor LegendBlue(0, 0, 176);
-const QColor KeyBorder(118, 124, 136);
-
 QString toQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()),
                    static_cast<qsizetype>(text.size()));
@@ -49,79 +44,6 @@ QString toQString(std::u16string_view text) {
 
 std::u16string toU16(const QString& text) {
     return text.toStdU16String();
-}
-
-// A raised key face; sunken while pressed.
-void paintKeyFace(QPainter& painter, const QRectF& rect, bool pressed) {
-    const QRectF face = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    if (pressed) {
-        gradient.setColorAt(0, QColor(196, 201, 210));
-        gradient.setColorAt(1, QColor(226, 229, 234));
-    } else {
-        gradient.setColorAt(0, QColor(255, 255, 255));
-        gradient.setColorAt(1, QColor(214, 218, 226));
-    }
-    painter.setPen(QPen(KeyBorder, 1));
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(face, 3, 3);
-    if (!pressed) {
-        // A soft shade along the bottom edge gives the key its height.
-        painter.setPen(QPen(QColor(160, 166, 178), 1));
-        painter.drawLine(QPointF(face.left() + 2, face.bottom() - 1),
-                         QPointF(face.right() - 2, face.bottom() - 1));
-    }
-}
-
-QFont legendFont(int pixels, bool bold = true) {
-    QFont font = platform::PlatformFont(platform::FontRole::MsSansSerif, pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void paintLegend(QPainter& painter, const KeyPadKey& key, const QRectF& rect) {
-    const QColor colour = key.colour == LegendColour::Red ? LegendRed : LegendBlue;
-    const QPointF c = rect.center();
-    switch (key.symbol) {
-    case LegendSymbol::LeftArrow: {
-        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(c.x() - 7, c.y()), QPointF(c.x() + 7, c.y()));
-        QPainterPath head;
-        head.moveTo(c.x() - 2, c.y() - 5);
-        head.lineTo(c.x() - 7, c.y());
-        head.lineTo(c.x() - 2, c.y() + 5);
-        painter.drawPath(head);
-        return;
-    }
-    case LegendSymbol::RootSign: {
-        painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath root;
-        root.moveTo(c.x() - 8, c.y() + 1);
-        root.lineTo(c.x() - 6, c.y());
-        root.lineTo(c.x() - 3, c.y() + 6);
-        root.lineTo(c.x() + 1, c.y() - 6);
-        root.lineTo(c.x() + 8, c.y() - 6);
-        painter.drawPath(root);
-        return;
-    }
-    case LegendSymbol::Pi:
-        painter.setPen(colour);
-        painter.setFont(legendFont(15));
-        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("\u03C0"));
-        return;
-    case LegendSymbol::Text:
-        break;
-    }
-    QString legend = toQString(key.legend);
-    if (key.code == keycode::Subtract)
-        legend = QStringLiteral("\u2212"); // a minus sign as wide as the plus
-    // Signs are drawn larger than letters and digits so that they read as well.
-    const bool sign = legend.size() == 1 && !legend.at(0).isLetterOrNumber();
-    painter.setPen(colour);
-    painter.setFont(legendFont(legend.size() > 1 ? 11 : sign ? 17 : 14));
-    painter.drawText(rect, Qt::AlignCenter, legend);
 }
 
 CalculatorOpener& currentOpener() {
@@ -196,8 +118,8 @@ void TFormCalculatorPopUp::FormCreate() {
     setFixedSize(ClientSize);
     setModal(true);
 
-    ImageKeyPad =
-        new CalculatorPicture(this, KeyPadPlace.size(), [this](QPainter& p) { paintKeyPad(p); });
+    ImageKeyPad = new CalculatorPicture(this, KeyPadPlace.size(),
+                                        [this](QPainter& p) { PaintKeyPad(p, pressedKey_); });
     ImageKeyPad->setObjectName(QStringLiteral("ImageKeyPad"));
     ImageKeyPad->move(KeyPadPlace.topLeft());
     connect(ImageKeyPad, &CalculatorPicture::mouseDown, this,
@@ -222,20 +144,21 @@ void TFormCalculatorPopUp::FormCreate() {
     LabelMemoryContent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelMemoryContent->setFont(
         platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels));
-    setTextColour(LabelMemoryContent, LegendRed);
+    setTextColour(LabelMemoryContent, KeyLegendRed());
     // Presses go through to the keypad's memory field.
     LabelMemoryContent->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ImageOKbutton = new CalculatorPicture(this, OkButtonPlace.size(),
-                                          [this](QPainter& p) { paintOkButton(p); });
+    ImageOKbutton = new CalculatorPicture(
+        this, OkButtonPlace.size(), [](QPainter& p) { PaintOkButton(p, OkButtonPlace.size()); });
     ImageOKbutton->setObjectName(QStringLiteral("ImageOKbutton"));
     ImageOKbutton->move(OkButtonPlace.topLeft());
     ImageOKbutton->setToolTip(QStringLiteral("OK"));
     connect(ImageOKbutton, &CalculatorPicture::mouseDown, this,
             &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
 
-    ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(),
-                                             [this](QPainter& p) { paintSignOutline(p); });
+    ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(), [](QPainter& p) {
+        PaintSignOutline(p, SignOutlinePlace.size());
+    });
     ImageSignOutline->setObjectName(QStringLiteral("ImageSignOutline"));
     ImageSignOutline->move(SignOutlinePlace.topLeft());
     connect(ImageSignOutline, &CalculatorPicture::mouseDown, this,
@@ -248,7 +171,7 @@ void TFormCalculatorPopUp::FormCreate() {
     QFont signFont = platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels);
     signFont.setBold(true);
     LabelNextCalcOperation->setFont(signFont);
-    setTextColour(LabelNextCalcOperation, LegendRed);
+    setTextColour(LabelNextCalcOperation, KeyLegendRed());
     // Presses go through to the outline around it.
     LabelNextCalcOperation->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -451,46 +374,6 @@ bool TFormCalculatorPopUp::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormCalculatorPopUp::paintKeyPad(QPainter& painter) const {
-    for (const KeyPadKey& key : KeyPadKeys) {
-        const KeySpan& column = KeyPadColumns[static_cast<size_t>(key.code % 10)];
-        const KeySpan& row = KeyPadRows[static_cast<size_t>(key.code / 10)];
-        const QRectF rect(column.first, row.first, column.size(), row.size());
-        paintKeyFace(painter, rect, key.code == pressedKey_);
-        paintLegend(painter, key, rect);
-    }
-
-    // The memory field: a sunken panel labelled "M=" that holds the memory label.
-    const KeySpan& row = KeyPadRows[MemoryFieldRow];
-    const QRectF field(KeyPadColumns[MemoryFieldFirstColumn].first, row.first,
-                       KeyPadColumns[MemoryFieldLastColumn].last -
-                           KeyPadColumns[MemoryFieldFirstColumn].first + 1,
-                       row.size());
-    const QRectF inner = field.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(KeyBorder, 1));
-    painter.setBrush(QColor(252, 252, 246));
-    painter.drawRoundedRect(inner, 3, 3);
-    painter.setPen(QPen(QColor(200, 204, 212), 1));
-    painter.drawLine(QPointF(inner.left() + 2, inner.top() + 1.5),
-                     QPointF(inner.right() - 2, inner.top() + 1.5));
-    painter.setPen(LegendRed);
-    painter.setFont(legendFont(11));
-    painter.drawText(QRectF(field.left() + 5, field.top(), 20, field.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("M="));
-}
-
-void TFormCalculatorPopUp::paintOkButton(QPainter& painter) const {
-    const QRectF rect(0, 0, OkButtonPlace.width(), OkButtonPlace.height());
-    paintKeyFace(painter, rect, false);
-    painter.setPen(LegendRed);
-    painter.setFont(legendFont(13));
-    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("OK"));
-}
-
-void TFormCalculatorPopUp::paintSignOutline(QPainter& painter) const {
-    paintKeyFace(painter, QRectF(0, 0, SignOutlinePlace.width(), SignOutlinePlace.height()), false);
 }
 
 // ---- The outward interface ----------------------------------------------------------------

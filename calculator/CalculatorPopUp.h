@@ -84,9 +84,6 @@ private:
     CalculatorPanel panel() const;
     void setPanel(const CalculatorPanel& panel);
     void showMemory();
-    void paintKeyPad(QPainter& painter) const;
-    void paintOkButton(QPainter& painter) const;
-    void paintSignOutline(QPainter& painter) const;
 
     int pressedKey_ = -1;
 };
