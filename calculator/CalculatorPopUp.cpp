@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -75,34 +74,6 @@ void fitText(QLabel* label, const QFont& base, int width) {
 
 } // namespace
 
-// ---- CalculatorPicture ------------------------------------------------------------------
-
-CalculatorPicture::CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint)
-    : QWidget(parent), paint_(std::move(paint)) {
-    setFixedSize(size);
-    setFocusPolicy(Qt::NoFocus);
-    // Nothing is filled behind the drawing: the window's face shows between the keys.
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void CalculatorPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paint_(painter);
-}
-
-void CalculatorPicture::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    event->accept();
-    emit mouseDown(event->button(), p.x(), p.y());
-}
-
-void CalculatorPicture::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    emit mouseUp();
-}
-
 // ---- TFormCalculatorPopUp -----------------------------------------------------------------
 
 TFormCalculatorPopUp::TFormCalculatorPopUp(QWidget* owner)
@@ -118,25 +89,20 @@ void TFormCalculatorPopUp::FormCreate() {
     setFixedSize(ClientSize);
     setModal(true);
 
-    ImageKeyPad = new CalculatorPicture(this, KeyPadPlace.size(),
-                                        [this](QPainter& p) { PaintKeyPad(p, pressedKey_); });
+    ImageKeyPad = new CalculatorKeyPad(this);
     ImageKeyPad->setObjectName(QStringLiteral("ImageKeyPad"));
     ImageKeyPad->move(KeyPadPlace.topLeft());
+    ImageKeyPad->setAccessibleName(QStringLiteral("Keypad"));
     connect(ImageKeyPad, &CalculatorPicture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int y) {
-                pressedKey_ = KeyPadKeyCode(x, y).value_or(-1);
-                ImageKeyPad->update();
+                ImageKeyPad->setPressedKey(KeyPadKeyCode(x, y).value_or(-1));
                 ImageKeyPadMouseDown(button, x, y);
                 // A message box during the key took the release: the key is up again.
-                if (!(QGuiApplication::mouseButtons() & button)) {
-                    pressedKey_ = -1;
-                    ImageKeyPad->update();
-                }
+                if (!(QGuiApplication::mouseButtons() & button))
+                    ImageKeyPad->setPressedKey(-1);
             });
-    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this, [this] {
-        pressedKey_ = -1;
-        ImageKeyPad->update();
-    });
+    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this,
+            [this] { ImageKeyPad->setPressedKey(-1); });
 
     LabelMemoryContent = new QLabel(this);
     LabelMemoryContent->setObjectName(QStringLiteral("LabelMemoryContent"));
@@ -153,6 +119,9 @@ void TFormCalculatorPopUp::FormCreate() {
     ImageOKbutton->setObjectName(QStringLiteral("ImageOKbutton"));
     ImageOKbutton->move(OkButtonPlace.topLeft());
     ImageOKbutton->setToolTip(QStringLiteral("OK"));
+    ImageOKbutton->setAccessibleName(QStringLiteral("OK"));
+    ImageOKbutton->setAccessibleDescription(
+        QStringLiteral("Closes the calculator and hands its result on"));
     connect(ImageOKbutton, &CalculatorPicture::mouseDown, this,
             &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
 
@@ -161,6 +130,9 @@ void TFormCalculatorPopUp::FormCreate() {
     });
     ImageSignOutline->setObjectName(QStringLiteral("ImageSignOutline"));
     ImageSignOutline->move(SignOutlinePlace.topLeft());
+    ImageSignOutline->setAccessibleName(QStringLiteral("Operation sign"));
+    ImageSignOutline->setAccessibleDescription(
+        QStringLiteral("Shows the last operation; a press acts as OK"));
     connect(ImageSignOutline, &CalculatorPicture::mouseDown, this,
             &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
 
@@ -174,6 +146,7 @@ void TFormCalculatorPopUp::FormCreate() {
     setTextColour(LabelNextCalcOperation, KeyLegendRed());
     // Presses go through to the outline around it.
     LabelNextCalcOperation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nameOperationSign();
 
     LabelCurrentCalcValue = new QLabel(this);
     LabelCurrentCalcValue->setObjectName(QStringLiteral("LabelCurrentCalcValue"));
@@ -188,8 +161,13 @@ void TFormCalculatorPopUp::FormCreate() {
         platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels));
     RightEditInputDisplay->setText(QStringLiteral("0"));
     RightEditInputDisplay->setSelectsAllOnFocus(false);
+    RightEditInputDisplay->setAccessibleName(QStringLiteral("Display"));
+    RightEditInputDisplay->setAccessibleDescription(
+        QStringLiteral("The number being worked out; digits typed go here"));
     RightEditInputDisplay->installEventFilter(this);
     RightEditInputDisplay->setFocus();
+    // Tab goes from the display to the keypad and back.
+    setTabOrder(RightEditInputDisplay, ImageKeyPad);
 
     showMemory();
 }
@@ -199,6 +177,40 @@ void TFormCalculatorPopUp::showMemory() {
     // Long values shrink so that they never cover the "M=" legend or get cut.
     fitText(LabelMemoryContent, platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels),
             MemoryContentPlace.width() - 20);
+    LabelMemoryContent->setAccessibleName(QStringLiteral("Memory: ") + LabelMemoryContent->text());
+}
+
+void TFormCalculatorPopUp::nameOperationSign() {
+    // The sign as a word: the operation keys' spoken names.
+    const QString sign = LabelNextCalcOperation->text();
+    int code = -1;
+    if (sign.size() == 1) {
+        switch (sign.at(0).unicode()) {
+        case u'*':
+        case u'x':
+            code = keycode::Multiply;
+            break;
+        case u'/':
+            code = keycode::Divide;
+            break;
+        case u'+':
+            code = keycode::Add;
+            break;
+        case u'-':
+            code = keycode::Subtract;
+            break;
+        case u'=':
+            code = keycode::Equals;
+            break;
+        default:
+            break;
+        }
+    }
+    const std::u16string_view word = KeyPadKeySpokenName(code);
+    LabelNextCalcOperation->setAccessibleName(
+        QStringLiteral("Last operation: ") +
+        (word.empty() ? QStringLiteral("none")
+                      : QString::fromUtf16(word.data(), static_cast<qsizetype>(word.size()))));
 }
 
 CalculatorPanel TFormCalculatorPopUp::panel() const {
@@ -222,6 +234,7 @@ void TFormCalculatorPopUp::setPanel(const CalculatorPanel& p) {
     if (p.memoryContent != old.memoryContent)
         showMemory();
     LabelNextCalcOperation->setText(toQString(p.nextOperation));
+    nameOperationSign();
     LabelCurrentCalcValue->setText(toQString(p.currentValue));
 }
 
@@ -242,6 +255,7 @@ void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QS
 
 void TFormCalculatorPopUp::ImageKeyPadMouseDown(Qt::MouseButton, int x, int y) {
     LabelNextCalcOperation->clear();
+    nameOperationSign();
     const auto code = KeyPadKeyCode(x, y);
     if (!code)
         return;
@@ -351,8 +365,14 @@ void TFormCalculatorPopUp::done(int result) {
 }
 
 void TFormCalculatorPopUp::keyPressEvent(QKeyEvent* event) {
-    // Keys that reach the window itself (the display does not have the focus): the window's
-    // own keys act, everything else (Esc and Enter among them) does nothing.
+    // Typing on the keypad types into the display, as though the display had the focus.
+    if (ImageKeyPad->hasFocus()) {
+        QCoreApplication::sendEvent(RightEditInputDisplay, event);
+        event->accept();
+        return;
+    }
+    // Other keys that reach the window itself: the window's own keys act, everything else
+    // (Esc and Enter among them) does nothing.
     QChar key = TypedCharacter(event);
     if (!key.isNull())
         FormKeyPress(key);

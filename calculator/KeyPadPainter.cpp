@@ -13,6 +13,7 @@ namespace {
 
 const QColor LegendBlue(0, 0, 176);
 const QColor KeyBorder(118, 124, 136);
+const QColor FocusFrame(24, 96, 216);
 
 QRectF keyRect(int code) {
     const KeySpan& column = KeyPadColumns[static_cast<size_t>(code % 10)];
@@ -100,11 +101,16 @@ QColor KeyLegendRed() {
     return QColor(192, 0, 0);
 }
 
-void PaintKeyPad(QPainter& painter, int pressedKey) {
+void PaintKeyPad(QPainter& painter, int pressedKey, int focusedKey) {
     for (const KeyPadKey& key : KeyPadKeys) {
         const QRectF rect = keyRect(key.code);
         paintKeyFace(painter, rect, key.code == pressedKey);
         paintLegend(painter, key, rect);
+        if (key.code == focusedKey) {
+            painter.setPen(QPen(FocusFrame, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(rect.adjusted(2.25, 2.25, -2.25, -2.25), 2, 2);
+        }
     }
 
     // The memory field: a sunken panel labelled "M=" that holds the memory label.

@@ -15,8 +15,8 @@ namespace dravenholm {
 QColor KeyLegendRed();
 
 // The keypad at the picture's origin, KeyPadWidth x KeyPadHeight, with `pressedKey` drawn
-// sunken (-1: none).
-void PaintKeyPad(QPainter& painter, int pressedKey);
+// sunken and a focus frame on `focusedKey` (-1: none).
+void PaintKeyPad(QPainter& painter, int pressedKey, int focusedKey = -1);
 
 // A key face with a red "OK" filling `size`.
 void PaintOkButton(QPainter& painter, const QSize& size);
