@@ -3,7 +3,10 @@
 // user types a number (the value entry field and the calculator display). Pure logic over a
 // text-and-caret model; the Qt side lives in NumericEntryQt.h.
 //
-// The decimal separator is the engine's number-format setting, read anew at every call.
+// The decimal separator is the engine's number-format setting, read anew at every call; the
+// reading of a field's text (ReadNumericEntry) is the engine's number reader.
+
+#include "NumberReading.h"
 
 #include <string>
 #include <string_view>
@@ -30,17 +33,18 @@ enum class KeyRefusal {
 KeyRefusal FilterNumericKey(const EntryField& field, char16_t& key, bool allowMinus,
                             int preDecimalLimit, int postDecimalLimit);
 
-// Reads a field's text as a number. Not a number (or out of the double range): -1 and valid
-// false. Zero with allowZero false, or a negative value with allowNegative false: the value
-// itself and valid false. The text may use "." or "," in place of the locale separator.
-double ReadNumericEntry(std::u16string_view text, bool& valid, bool allowZero, bool allowNegative);
-
-// Replaces the first "," by "." when the locale separator is ".", the first "." by "," when
-// it is ","; any other separator leaves the text alone.
-void NormalizeDecimalSeparator(std::u16string& text);
-
-// True when every character is "-", a digit or the locale separator (an empty text too).
-bool IsNumericText(std::u16string_view text);
+// Text pasted into a field, taken as if its characters were typed one by one at the caret
+// (the first replacing the selection): all of it or, when typing would refuse a character,
+// none of it. Surrounding blanks and line ends are dropped first; a control character inside
+// is refused like a typed one. On a refusal the field comes back unchanged with the refusal
+// that character's key would have given.
+struct PasteOutcome {
+    KeyRefusal refusal = KeyRefusal::None;
+    EntryField field;
+};
+PasteOutcome PasteNumericText(const EntryField& field, int selectionLength,
+                              std::u16string_view pasted, bool allowMinus, int preDecimalLimit,
+                              int postDecimalLimit);
 
 extern const std::u16string_view PreDecimalLimitMessage;
 extern const std::u16string_view PostDecimalLimitMessage;

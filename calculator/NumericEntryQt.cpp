@@ -3,10 +3,24 @@
 #include "MessageBoxes.h"
 #include "NumericEntry.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace dravenholm {
+
+namespace {
+
+void ShowRefusal(KeyRefusal refusal) {
+    if (refusal == KeyRefusal::PreDecimalLimit)
+        platform::ShowInformation(
+            QString::fromStdU16String(std::u16string(PreDecimalLimitMessage)));
+    else if (refusal == KeyRefusal::PostDecimalLimit)
+        platform::ShowInformation(
+            QString::fromStdU16String(std::u16string(PostDecimalLimitMessage)));
+}
+
+} // namespace
 
 void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDecimalLimit,
                       int postDecimalLimit) {
@@ -20,12 +34,33 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
     const KeyRefusal refusal =
         FilterNumericKey(field, c, allowMinus, preDecimalLimit, postDecimalLimit);
     key = QChar(c);
-    if (refusal == KeyRefusal::PreDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PreDecimalLimitMessage)));
-    else if (refusal == KeyRefusal::PostDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PostDecimalLimitMessage)));
+    ShowRefusal(refusal);
+}
+
+bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, int preDecimalLimit,
+                      int postDecimalLimit) {
+    if (!control || control->isReadOnly())
+        return false;
+    EntryField field;
+    field.text = control->text().toStdU16String();
+    field.caret =
+        control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
+    const int selected = control->hasSelectedText() ? control->selectedText().size() : 0;
+    const std::u16string pasted = text.toStdU16String();
+    const PasteOutcome outcome =
+        PasteNumericText(field, selected, pasted, allowMinus, preDecimalLimit, postDecimalLimit);
+    if (outcome.refusal == KeyRefusal::Silent) {
+        QApplication::beep();
+        return false;
+    }
+    if (outcome.refusal != KeyRefusal::None) {
+        ShowRefusal(outcome.refusal);
+        return false;
+    }
+    // The edit inserts the text itself, so that undo knows the paste as one step.
+    control->insert(QString::fromStdU16String(outcome.field.text)
+                        .mid(field.caret, outcome.field.caret - field.caret));
+    return true;
 }
 
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative) {

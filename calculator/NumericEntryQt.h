@@ -14,6 +14,12 @@ namespace dravenholm {
 void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDecimalLimit,
                       int postDecimalLimit);
 
+// Pastes text into the edit as if its characters were typed one by one (see PasteNumericText
+// in NumericEntry.h): all of it or nothing. A refusal shows the message typing would give
+// (a limit message, or the system's beep for a silent refusal). True when the text was taken.
+bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, int preDecimalLimit,
+                      int postDecimalLimit);
+
 // Reads the edit's text (a null control reads as an empty text); the edit is not changed.
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative);
 

@@ -20,10 +20,6 @@ void requireFinite(double value) {
         throw EngineArgumentError("The value to convert is not a finite number.");
 }
 
-bool inRange(UnitIndex unit, UnitIndex first, UnitIndex last) {
-    return unit >= first && unit <= last;
-}
-
 // The linear way out of the base unit: divide by the to-unit's rule applied to 1. A to-unit
 // without rule is a missing rule rather than a division by NoRoutineValue.
 double ratio(double base, UnitIndex toUnit) {
@@ -35,39 +31,39 @@ double ratio(double base, UnitIndex toUnit) {
 // Angles: into sine, cosine and tangent; any other to-unit is linear.
 double fromAngles(double degrees, UnitIndex toUnit) {
     switch (toUnit) {
-    case 7: return DegreesToSine(degrees);
-    case 8: return DegreesToCosine(degrees);
-    case 9: return DegreesToTangent(degrees);
+    case unit::Sine: return DegreesToSine(degrees);
+    case unit::Cosine: return DegreesToCosine(degrees);
+    case unit::Tangent: return DegreesToTangent(degrees);
     default: return ratio(degrees, toUnit);
     }
 }
 
 // Area: plain units and circles given by their diameter.
 double fromArea(UnitIndex fromUnit, double squareMetres, UnitIndex toUnit) {
-    if (inRange(toUnit, 30, 35))
+    if (IsDiameterCircle(toUnit))
         return CircleDiameterFromArea(toUnit, squareMetres);
-    if (inRange(fromUnit, 30, 35) && !inRange(toUnit, 20, 29))
+    if (IsDiameterCircle(fromUnit) && !IsPlainAreaUnit(toUnit))
         return NoRoutineValue;
     return ratio(squareMetres, toUnit);
 }
 
 // Circular measure: the base is the area; radius, diameter and circumference follow from it.
 double fromCircleArea(double area, UnitIndex toUnit) {
-    if (toUnit == 39)
+    if (toUnit == unit::CircleArea)
         return area;
-    if (!inRange(toUnit, 36, 38))
+    if (!IsCircularMeasureLength(toUnit))
         return NoRoutineValue;
     const X diameter = Sqrt(X(area) * 4 / Pi);
     switch (toUnit) {
-    case 36: return ToDouble(diameter / 2);
-    case 37: return ToDouble(diameter);
+    case unit::Radius: return ToDouble(diameter / 2);
+    case unit::Diameter: return ToDouble(diameter);
     default: return ToDouble(diameter * Pi);
     }
 }
 
 // Fuel consumption: the reciprocal units are their own inverse.
 double fromFuel(double kmPerLitre, UnitIndex toUnit) {
-    if (inRange(toUnit, 153, 158))
+    if (IsReciprocalFuelUnit(toUnit))
         return UnitToBase(toUnit, kmPerLitre);
     return ratio(kmPerLitre, toUnit);
 }
@@ -75,10 +71,10 @@ double fromFuel(double kmPerLitre, UnitIndex toUnit) {
 // Temperature: offsets from kelvin.
 double fromKelvin(double kelvin, UnitIndex toUnit) {
     switch (toUnit) {
-    case 263: return KelvinToCelsius(kelvin);
-    case 264: return KelvinToFahrenheit(kelvin);
-    case 265: return kelvin;
-    case 266: return KelvinToRankine(kelvin);
+    case unit::Celsius: return KelvinToCelsius(kelvin);
+    case unit::Fahrenheit: return KelvinToFahrenheit(kelvin);
+    case unit::Kelvin: return kelvin;
+    case unit::Rankine: return KelvinToRankine(kelvin);
     default: return NoRoutineValue;
     }
 }
@@ -111,12 +107,12 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value) {
     const double d = UnitToBase(fromUnit, value);
     double c = NoRoutineValue;
     if (fromUnit < UnitCount) {
-        switch (CategoryOfUnit(fromUnit)) {
-        case 1: c = fromAngles(d, toUnit); break;
-        case 2: c = fromArea(fromUnit, d, toUnit); break;
-        case 3: c = fromCircleArea(d, toUnit); break;
-        case 10: c = fromFuel(d, toUnit); break;
-        case 18: c = fromKelvin(d, toUnit); break;
+        switch (static_cast<Category>(CategoryOfUnit(fromUnit))) {
+        case Category::Angles: c = fromAngles(d, toUnit); break;
+        case Category::Area: c = fromArea(fromUnit, d, toUnit); break;
+        case Category::CircularMeasure: c = fromCircleArea(d, toUnit); break;
+        case Category::FuelConsumption: c = fromFuel(d, toUnit); break;
+        case Category::Temperature: c = fromKelvin(d, toUnit); break;
         default: c = ratio(d, toUnit); break;
         }
     }
@@ -159,12 +155,12 @@ double CircleDiameterFromArea(UnitIndex toUnit, double area) {
     requireFinite(area);
     const X s = ToDouble(Sqrt(X(area) * 4 / Pi));
     switch (toUnit) {
-    case 30: return ToDouble(s * 1000);
-    case 31: return ToDouble(s * 100);
-    case 32: return ToDouble(s);
-    case 33: return ToDouble(s / 0.0254L);
-    case 34: return ToDouble(s / 0.3048L);
-    case 35: return ToDouble(s / 3 / 0.3048L);
+    case unit::MmDiameterCircle: return ToDouble(s * 1000);
+    case unit::CmDiameterCircle: return ToDouble(s * 100);
+    case unit::MDiameterCircle: return ToDouble(s);
+    case unit::InDiameterCircle: return ToDouble(s / 0.0254L);
+    case unit::FtDiameterCircle: return ToDouble(s / 0.3048L);
+    case unit::YdDiameterCircle: return ToDouble(s / 3 / 0.3048L);
     default: return 0;
     }
 }

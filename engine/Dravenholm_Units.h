@@ -5,15 +5,13 @@
 
 #include "EngineErrors.h"
 #include "NumberText.h"
+#include "UnitIndices.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace dravenholm {
-
-using UnitIndex = std::uint16_t;
 
 inline constexpr int CategoryCount = 24;
 inline constexpr int UnitCount = 331;

@@ -456,6 +456,62 @@ static_assert([] {
     return next == UnitCount;
 }(), "the categories cover every unit once, in ascending order");
 
+// The named categories and units of UnitIndices.h stand where their names say.
+// clang-format off
+static_assert([] {
+    const std::string_view names[CategoryCount] = {
+        "Acceleration", "Angles", "Area", "Circular measure", "Density", "Energy",
+        "Flow Rate (volume)", "Flow Rate (mass)", "Force", "Frequency", "Fuel consumption",
+        "Length", "Lighting", "Liquid measure", "Mass / Weight", "Power", "Pressure", "Torque",
+        "Temperature", "Time", "Velocity", "Viscosity Dynamic", "Viscosity Kinematic",
+        "Volume / Capacity"};
+    for (int c = 0; c < CategoryCount; ++c)
+        if (CategoryNames[static_cast<size_t>(c)] != names[c])
+            return false;
+    return CategoryRow(Category::VolumeCapacity) == CategoryCount - 1;
+}(), "the category names follow the rows of the category list");
+// clang-format on
+
+namespace {
+
+constexpr bool Names(UnitIndex u, std::string_view europe) {
+    return kUnitRows[u].europe == europe;
+}
+
+constexpr bool Spans(Category category, UnitIndex first, UnitIndex last) {
+    const CategoryRange& range = CategoryRanges[static_cast<size_t>(CategoryRow(category))];
+    return first >= range.first && last < range.first + range.count;
+}
+
+} // namespace
+
+static_assert(Names(unit::Degrees, "degrees (angle)") && Names(unit::Sine, "sine of angle") &&
+              Names(unit::Cosine, "cosine of angle") && Names(unit::Tangent, "tangent of angle") &&
+              Names(unit::FirstCircleFraction, "full circle") &&
+              Names(unit::LastCircleFraction, "1/16 circle") &&
+              Spans(Category::Angles, unit::Degrees, unit::LastCircleFraction));
+static_assert(Names(unit::FirstPlainArea, "mm²") && Names(unit::SquareMetre, "m²") &&
+              Names(unit::LastPlainArea, "sq mile") &&
+              Names(unit::MmDiameterCircle, "mm diameter circle") &&
+              Names(unit::CmDiameterCircle, "cm diameter circle") &&
+              Names(unit::MDiameterCircle, "m diameter circle") &&
+              Names(unit::InDiameterCircle, "in diameter circle") &&
+              Names(unit::FtDiameterCircle, "ft diameter circle") &&
+              Names(unit::YdDiameterCircle, "yd diameter circle") &&
+              CategoryRanges[CategoryRow(Category::Area)].first == unit::FirstPlainArea &&
+              CategoryRanges[CategoryRow(Category::Area)].count ==
+                  unit::YdDiameterCircle - unit::FirstPlainArea + 1);
+static_assert(Names(unit::Radius, "Radius") && Names(unit::Diameter, "Diameter") &&
+              Names(unit::Circumference, "Circumference") && Names(unit::CircleArea, "Area") &&
+              CategoryRanges[CategoryRow(Category::CircularMeasure)].first == unit::Radius &&
+              CategoryRanges[CategoryRow(Category::CircularMeasure)].count == 4);
+static_assert(Names(unit::KmPerLitre, "km/litre") && Names(unit::FirstReciprocalFuel, "litre/km") &&
+              Names(unit::LastReciprocalFuel, "gallon UK/mile") &&
+              Spans(Category::FuelConsumption, unit::KmPerLitre, unit::LastReciprocalFuel));
+static_assert(Names(unit::Celsius, "°Celsius") && Names(unit::Fahrenheit, "°Fahrenheit") &&
+              Names(unit::Kelvin, "°Kelvin") && Names(unit::Rankine, "°Rankine") &&
+              CategoryRanges[CategoryRow(Category::Temperature)].first == unit::Celsius &&
+              CategoryRanges[CategoryRow(Category::Temperature)].count == 4);
 
 int CategoryOfUnit(UnitIndex unit) {
     static constexpr auto kCategoryOfUnit = [] {

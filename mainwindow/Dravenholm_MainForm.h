@@ -3,10 +3,11 @@
 // their buttons, the results log and the menu bar. Every control is a public member named as
 // its objectName; every event handler is a public method, so other windows and the tests can
 // call them. The handlers are split by concern:
-//   Dravenholm_MainForm.cpp  creation, layout, selection and conversion
-//   ResultsLogCommands.cpp   the results-log commands
-//   SettingsCommands.cpp     first show, close, the Settings menu, window-wide keys and mouse
-//   LinkCommands.cpp         the Help menu, About and the supplier and give-away links
+//   Dravenholm_MainFormBuild.cpp  the controls, their layout, the menus and their wiring
+//   Dravenholm_MainForm.cpp       window events, selection and conversion
+//   ResultsLogCommands.cpp        the results-log commands
+//   SettingsCommands.cpp          first show, close, the Settings menu, window-wide keys and mouse
+//   LinkCommands.cpp              the Help menu, About and the supplier and give-away links
 
 #include "Dravenholm_Units.h"
 
@@ -96,8 +97,8 @@ public:
     QListWidget* ListBoxLoadLogEntries;    // hidden
     QTextDocument* RichEditResultsLogCopy; // hidden rich-text copy of the log
     QList<QIcon> ImageList1;               // icon i belongs to category i
-    QFileDialog* OpenDialog1 = nullptr;  // made by the open command on first use
-    QFileDialog* SaveDialog1 = nullptr;  // made by the save command on first use
+    QFileDialog* OpenDialog1 = nullptr;    // made by the open command on first use
+    QFileDialog* SaveDialog1 = nullptr;    // made by the save command on first use
     QPrintDialog* PrintDialog1 = nullptr;  // made by the print command on first use
     QTimer* TimerSplashShow;
 
@@ -155,9 +156,15 @@ public:
     static bool AboveAbsoluteZero(UnitIndex unit, double value);
     static bool IsDegreeUnitName(const QString& name);
     void EditFromValueChange();
+    void EditToValueChange();
     void EditFromValueEnter();
     void EditFromValueExit();
     void EditFromValueKeyPress(QChar& key);
+    // Text pasted, dropped or middle-clicked into the entry: taken only when the entry would
+    // take it typed, key by key. True when taken.
+    bool EditFromValuePaste(const QString& text);
+    // The entry's context menu, its Paste going through EditFromValuePaste. The caller owns it.
+    QMenu* EditFromValueContextMenu();
     void BitBtnCalulateResultClick();
     void ComboBoxDecimalPlacesClick();
     void BitBtnMultiplyBy2Click(QObject* sender);

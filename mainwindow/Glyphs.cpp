@@ -1,5 +1,7 @@
 #include "Glyphs.h"
 
+#include "UnitIndices.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,8 +114,8 @@ void calculator(QPainter& p, qreal x, qreal y, qreal w, qreal h) {
 }
 
 void drawCategory(QPainter& p, int category) {
-    switch (category) {
-    case 0: { // Acceleration: a rocket climbing to the right
+    switch (static_cast<Category>(category)) {
+    case Category::Acceleration: { // a rocket climbing to the right
         p.save();
         p.translate(8, 8);
         p.rotate(45);
@@ -125,24 +127,24 @@ void drawCategory(QPainter& p, int category) {
         p.restore();
         break;
     }
-    case 1: // Angles: two rays with an arc between them
+    case Category::Angles: // two rays with an arc between them
         line(p, {2, 14}, {15, 14}, Ink, 1.4);
         line(p, {2, 14}, {11.5, 2.5}, Ink, 1.4);
         p.setPen(pen(Blue, 1.4));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(-5, 7, 14, 14), 0, 50 * 16);
         break;
-    case 2: // Area: a shaded square with a grid
+    case Category::Area: // a shaded square with a grid
         shape(p, rect(2.5, 2.5, 11, 11), LightGreen, Green, 1.2);
         line(p, {8, 2.5}, {8, 13.5}, Green, 0.8);
         line(p, {2.5, 8}, {13.5, 8}, Green, 0.8);
         break;
-    case 3: // Circular measure: a circle with its radius
+    case Category::CircularMeasure: // a circle with its radius
         shape(p, ellipse(8, 8, 6, 6), QColor(0xc9, 0xee, 0xee), Teal, 1.3);
         line(p, {8, 8}, {14, 8}, Teal, 1.2);
         shape(p, ellipse(8, 8, 1.1, 1.1), Teal, QColor());
         break;
-    case 4: { // Density: a solid block, heavy with dots
+    case Category::Density: { // a solid block, heavy with dots
         shape(p, polygon({{2, 5}, {6, 2}, {14, 2}, {10, 5}}), QColor(0xb0, 0x8a, 0x60), Brown);
         shape(p, polygon({{10, 5}, {14, 2}, {14, 10}, {10, 14}}), QColor(0x7a, 0x50, 0x28), Brown);
         shape(p, rect(2, 5, 8, 9), QColor(0x9a, 0x6a, 0x3a), Brown);
@@ -153,18 +155,18 @@ void drawCategory(QPainter& p, int category) {
             p.drawEllipse(d, 0.8, 0.8);
         break;
     }
-    case 5: // Energy: a lightning bolt
+    case Category::Energy: // a lightning bolt
         shape(p, polygon({{9.5, 1}, {3, 9}, {7.5, 9}, {5.5, 15}, {13, 6.5}, {8.5, 6.5}, {10.5, 1}}),
               Yellow, Amber, 1);
         break;
-    case 6: { // Flow rate (volume): a tap with a falling drop
+    case Category::FlowRateVolume: { // a tap with a falling drop
         shape(p, rect(1, 3, 9, 3.5, 1), Grey, Ink, 0.8);
         shape(p, rect(7, 3, 4, 7, 1), Grey, Ink, 0.8);
         shape(p, rect(4, 1, 3, 2, 0.5), Ink, QColor());
         shape(p, drop(9, 10.5, 2), Blue, QColor());
         break;
     }
-    case 7: { // Flow rate (mass): a hopper pouring grains
+    case Category::FlowRateMass: { // a hopper pouring grains
         shape(p, polygon({{1.5, 1.5}, {14.5, 1.5}, {9.5, 8}, {6.5, 8}}), QColor(0xc9, 0xa2, 0x6b),
               Brown);
         shape(p, rect(6.5, 8, 3, 2), Brown, QColor());
@@ -175,12 +177,12 @@ void drawCategory(QPainter& p, int category) {
             p.drawEllipse(d, 0.8, 0.8);
         break;
     }
-    case 8: // Force: an arrow pushing a block
+    case Category::Force: // an arrow pushing a block
         shape(p, rect(10, 3, 5, 10, 0.8), Grey, Ink, 0.8);
         line(p, {1.5, 8}, {7, 8}, Red, 2.2);
         arrowHead(p, {10, 8}, 0, Red, 3.6);
         break;
-    case 9: { // Frequency: a wave
+    case Category::Frequency: { // a wave
         QPainterPath wave;
         wave.moveTo(1, 8);
         wave.cubicTo(3, 1, 5, 1, 6, 8);
@@ -192,7 +194,7 @@ void drawCategory(QPainter& p, int category) {
         line(p, {1, 8}, {15, 8}, Grey, 0.6);
         break;
     }
-    case 10: // Fuel consumption: a fuel pump
+    case Category::FuelConsumption: // a fuel pump
         shape(p, rect(2, 2, 8, 13, 1), Red, QColor(0x8a, 0x1f, 0x18), 0.8);
         shape(p, rect(3.5, 3.5, 5, 4, 0.5), White, QColor());
         shape(p, rect(1, 14, 10, 1.5), Ink, QColor());
@@ -207,21 +209,21 @@ void drawCategory(QPainter& p, int category) {
             p.drawPath(hose);
         }
         break;
-    case 11: // Length: a ruler
+    case Category::Length: // a ruler
         shape(p, rect(0.5, 5, 15, 6, 0.8), Yellow, Amber, 0.8);
         for (int i = 0; i < 7; ++i) {
             const qreal x = 2.5 + i * 2;
             line(p, {x, 5.5}, {x, i % 2 == 0 ? 8.5 : 7}, Ink, 0.8);
         }
         break;
-    case 12: // Lighting: a light bulb
+    case Category::Lighting: // a light bulb
         shape(p, ellipse(8, 6, 4.8, 4.8), QColor(0xff, 0xe5, 0x6a), Amber, 1);
         shape(p, rect(5.8, 10.5, 4.4, 3.5, 0.8), Grey, Ink, 0.6);
         line(p, {6, 12.2}, {10, 12.2}, LightGrey, 0.6);
         shape(p, rect(7, 14, 2, 1.5, 0.5), Ink, QColor());
         line(p, {8, 8.5}, {8, 10.5}, Amber, 0.8);
         break;
-    case 13: // Liquid measure: a measuring jug
+    case Category::LiquidMeasure: // a measuring jug
         shape(p, polygon({{3, 2}, {12, 2}, {11.5, 15}, {3.5, 15}}), QColor(0xf2, 0xf7, 0xfc), Grey,
               0.9);
         shape(p, polygon({{3.25, 8}, {11.75, 8}, {11.5, 15}, {3.5, 15}}), LightBlue, QColor());
@@ -231,7 +233,7 @@ void drawCategory(QPainter& p, int category) {
         for (qreal y : {5.0, 8.0, 11.0})
             line(p, {3.8, y}, {6.3, y}, Blue, 0.8);
         break;
-    case 14: // Mass / Weight: a weight with a handle
+    case Category::MassWeight: // a weight with a handle
         p.setBrush(Qt::NoBrush);
         p.setPen(pen(Ink, 1.4));
         p.drawEllipse(QPointF(8, 4), 2.2, 2.2);
@@ -239,14 +241,14 @@ void drawCategory(QPainter& p, int category) {
               0.8);
         line(p, {5.5, 11}, {10.5, 11}, LightGrey, 1.2);
         break;
-    case 15: // Power: an electric plug
+    case Category::Power: // an electric plug
         shape(p, rect(3.5, 5, 9, 6, 2), QColor(0x3a, 0x46, 0x55), Ink, 0.8);
         shape(p, rect(5, 1, 1.8, 4.2, 0.4), Grey, QColor());
         shape(p, rect(9.2, 1, 1.8, 4.2, 0.4), Grey, QColor());
         line(p, {8, 11}, {8, 15}, Ink, 1.8);
         line(p, {6, 8}, {10, 8}, Yellow, 1.2);
         break;
-    case 16: // Pressure: a pressure gauge on its stem
+    case Category::Pressure: // a pressure gauge on its stem
         shape(p, rect(6.8, 12, 2.4, 4, 0.4), Grey, QColor());
         shape(p, ellipse(8, 7, 6.2, 6.2), White, Ink, 1.1);
         for (int a : {-135, -90, -45, 0, 45}) {
@@ -258,7 +260,7 @@ void drawCategory(QPainter& p, int category) {
         line(p, {8, 7}, {11.3, 4.3}, Red, 1.3);
         shape(p, ellipse(8, 7, 1.1, 1.1), Ink, QColor());
         break;
-    case 17: { // Torque: a nut with a turning arrow
+    case Category::Torque: { // a nut with a turning arrow
         QPainterPath nut;
         for (int i = 0; i < 6; ++i) {
             QTransform t;
@@ -278,20 +280,20 @@ void drawCategory(QPainter& p, int category) {
         arrowHead(p, {1.4, 10.3}, 110, Purple, 3);
         break;
     }
-    case 18: // Temperature: a thermometer
+    case Category::Temperature: // a thermometer
         shape(p, rect(6, 1, 4, 11, 2), White, Ink, 0.9);
         shape(p, ellipse(8, 12.5, 3, 3), Red, Ink, 0.9);
         shape(p, rect(7.1, 5, 1.8, 7.5, 0.9), Red, QColor());
         for (qreal y : {3.5, 5.5, 7.5})
             line(p, {10.8, y}, {12.5, y}, Grey, 0.7);
         break;
-    case 19: // Time: a clock
+    case Category::Time: // a clock
         shape(p, ellipse(8, 8, 6.5, 6.5), White, Blue, 1.3);
         line(p, {8, 8}, {8, 3.8}, Ink, 1.3);
         line(p, {8, 8}, {11, 9.6}, Ink, 1.3);
         shape(p, ellipse(8, 8, 0.9, 0.9), Red, QColor());
         break;
-    case 20: { // Velocity: a speedometer
+    case Category::Velocity: { // a speedometer
         QPainterPath dial;
         dial.moveTo(1, 12);
         dial.arcTo(QRectF(1, 5, 14, 14), 180, -180);
@@ -309,19 +311,19 @@ void drawCategory(QPainter& p, int category) {
         line(p, {1, 12.5}, {15, 12.5}, Ink, 1);
         break;
     }
-    case 21: // Viscosity dynamic: a thick drop between two sliding layers
+    case Category::ViscosityDynamic: // a thick drop between two sliding layers
         line(p, {1.5, 2}, {14.5, 2}, Grey, 1.2);
         arrowHead(p, {15, 2}, 0, Grey, 2.2);
         shape(p, drop(8, 3.5, 4.2), Amber, QColor(0x9a, 0x5b, 0x05), 0.8);
         shape(p, ellipse(6.6, 11, 1, 1.4), QColor(0xf7, 0xd0, 0x84), QColor());
         break;
-    case 22: // Viscosity kinematic: a drop running down
+    case Category::ViscosityKinematic: // a drop running down
         shape(p, drop(6.5, 1.5, 4), Amber, QColor(0x9a, 0x5b, 0x05), 0.8);
         shape(p, ellipse(5.2, 8.7, 0.9, 1.3), QColor(0xf7, 0xd0, 0x84), QColor());
         line(p, {13, 3}, {13, 12}, Blue, 1.4);
         arrowHead(p, {13, 15}, 90, Blue, 3);
         break;
-    case 23: { // Volume / capacity: a drum
+    case Category::VolumeCapacity: { // a drum
         shape(p, rect(3, 3, 10, 11), QColor(0x4f, 0x8f, 0xd8), QColor());
         shape(p, ellipse(8, 14, 5, 1.6), QColor(0x2f, 0x6f, 0xb8), QColor());
         p.setPen(pen(QColor(0x1d, 0x4f, 0x8c), 0.9));

@@ -95,6 +95,57 @@ TEST(NumericEntry, FilterNumericKey) {
     }
 }
 
+namespace {
+struct PasteCase {
+    const char16_t* text;
+    int caret;
+    int selected;
+    const char16_t* pasted;
+    bool allowMinus;
+    KeyRefusal refusal;
+    const char16_t* after; // the field's text afterwards
+    int caretAfter;
+};
+} // namespace
+
+// Pasted text is all taken or all refused, exactly as typing its characters one by one would
+// go (main entry limits 12 and 10, separator ".").
+TEST(NumericEntry, PasteTakesTextOnlyWhenTypingItWouldBeAccepted) {
+    using R = KeyRefusal;
+    const PasteCase cases[] = {
+        {u"", 0, 0, u"12.5", false, R::None, u"12.5", 4},
+        {u"1.000", 0, 5, u"42", false, R::None, u"42", 2}, // replaces the selection
+        {u"19", 1, 0, u".5", false, R::None, u"1.59", 3},
+        {u"", 0, 0, u"  7.25\r\n", false, R::None, u"7.25", 4}, // surrounding blanks dropped
+        {u"", 0, 0, u"-40", true, R::None, u"-40", 3},
+        {u"", 0, 0, u"", false, R::None, u"", 0},
+        // Refused: the field keeps its text, and the refusal is the one typing would give.
+        {u"5", 1, 0, u"abc", false, R::Silent, u"5", 1},
+        {u"5", 1, 0, u"1e5", false, R::Silent, u"5", 1},
+        {u"5", 1, 0, u"-40", false, R::Silent, u"5", 1},
+        {u"5", 1, 0, u"1 000", false, R::Silent, u"5", 1},
+        {u"5", 1, 0, u"3,5", false, R::Silent, u"5", 1}, // not the locale separator
+        {u"5", 1, 0, u"1\t2", false, R::Silent, u"5", 1},
+        {u"2.5", 3, 0, u".5", false, R::Silent, u"2.5", 3}, // a second separator
+        // A selected separator still counts for the first character, as when typing.
+        {u"2.5", 0, 3, u".5", false, R::Silent, u"2.5", 0},
+        {u"2.5", 0, 3, u"0.5", false, R::None, u"0.5", 3},
+        {u"1", 1, 0, u"2345678901234", false, R::PreDecimalLimit, u"1", 1},
+        {u"", 0, 0, u"123456789012", false, R::None, u"123456789012", 12},
+        {u"1.", 2, 0, u"12345678901", false, R::PostDecimalLimit, u"1.", 2},
+        {u"1.", 2, 0, u"1234567890", false, R::None, u"1.1234567890", 12},
+    };
+    const ScopedNumberFormat format({u'.', u','});
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text '" + narrow(c.text) + "' pasted '" + narrow(c.pasted) + "'");
+        const PasteOutcome outcome = PasteNumericText(EntryField{c.text, c.caret}, c.selected,
+                                                      c.pasted, c.allowMinus, 12, 10);
+        EXPECT_EQ(outcome.refusal, c.refusal);
+        EXPECT_EQ(narrow(outcome.field.text), narrow(c.after));
+        EXPECT_EQ(outcome.field.caret, c.caretAfter);
+    }
+}
+
 TEST(NumericEntry, LimitMessagesAreTwoSentencesJoinedByTwoCarriageReturns) {
     EXPECT_EQ(PreDecimalLimitMessage,
               u"Maximum number of pre-decimal digits reached.\r\r"

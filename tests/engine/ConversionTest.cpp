@@ -120,8 +120,16 @@ TEST_F(Conversion, TurnReductionEndsAndMatchesStepwiseSubtraction) {
 TEST_F(Conversion, RoundTripsThroughEveryLinearUnit) {
     // Converting to any unit of the category and back gives the value again.
     for (int c = 0; c < CategoryCount; ++c) {
-        if (c == 1 || c == 2 || c == 3 || c == 10 || c == 18)
+        switch (static_cast<Category>(c)) {
+        case Category::Angles:
+        case Category::Area:
+        case Category::CircularMeasure:
+        case Category::FuelConsumption:
+        case Category::Temperature:
             continue; // special categories are covered above
+        default:
+            break;
+        }
         const auto range = CategoryRanges[static_cast<size_t>(c)];
         const auto base = range.first;
         for (int u = range.first; u < range.first + range.count; ++u) {

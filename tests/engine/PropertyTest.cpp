@@ -22,8 +22,9 @@ double LogUniform(std::mt19937_64& rng, double lowExp, double highExp) {
 
 // Units a random value may be converted between and back: everything except the angle
 // functions and circle units, whose domains are narrower (checked separately).
-bool RoundTrips(int unit) {
-    return !(unit >= 7 && unit <= 9) && !(unit >= 30 && unit <= 35);
+bool RoundTrips(int u) {
+    const auto index = static_cast<UnitIndex>(u);
+    return !(index >= unit::Sine && index <= unit::Tangent) && !IsDiameterCircle(index);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ TEST(Properties, EveryUnitConvertsThereAndBack) {
             const double back =
                 ConvertValue(static_cast<UnitIndex>(b), static_cast<UnitIndex>(a), there);
             // Temperatures carry offsets of a few hundred degrees; their error scales with those.
-            const double scale = c == 18 ? std::max(value, 500.0) : value;
+            const double scale =
+                c == CategoryRow(Category::Temperature) ? std::max(value, 500.0) : value;
             EXPECT_NEAR(back, value, scale * 1e-12)
                 << CategoryNames[static_cast<size_t>(c)] << ": " << a << " -> " << b;
         }

@@ -15,13 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,10 +38,12 @@ using platform::BoxKind;
 
 namespace {
 
-constexpr int AnglesRow = 1;
-constexpr int LiquidRow = 13;
-constexpr int TemperatureRow = 18;
-constexpr int TimeRow = 19;
+constexpr int AnglesRow = CategoryRow(Category::Angles);
+constexpr int LiquidRow = CategoryRow(Category::LiquidMeasure);
+constexpr int TemperatureRow = CategoryRow(Category::Temperature);
+constexpr int TimeRow = CategoryRow(Category::Time);
+// The row of "full circle", the first circle fraction, in the Angles lists.
+constexpr int FullCircleRow = unit::FirstCircleFraction - unit::Degrees;
 
 QString NameOf(int unit, Spelling spelling) {
     const std::string_view name = UnitName(static_cast<UnitIndex>(unit), spelling);
@@ -190,8 +197,8 @@ TEST_F(MainWindow, UnitIndexOfNameMatchesExactlyInTheCurrentSpelling) {
 TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
     ChooseCategory(AnglesRow);
     form->EditFromValue->setText(QStringLiteral("2"));
-    // "full circle" is row 7 of Angles: selected from code, nothing is asked.
-    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 7);
+    // "full circle" selected from code: nothing is asked.
+    TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, FullCircleRow);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("degrees (angle)"));
 
@@ -199,7 +206,7 @@ TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
     TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 0);
     boxes.expect(BoxAnswer::No);
     QListWidget* list = form->ListBoxConvertFromUnit;
-    const QRect rect = list->visualItemRect(list->item(7));
+    const QRect rect = list->visualItemRect(list->item(FullCircleRow));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("full circle"));
@@ -225,17 +232,18 @@ TEST_F(MainWindow, CircleFractionAsksForAValueOfOne) {
         {QStringLiteral("0"), true, BoxAnswer::Yes, QStringLiteral("1.000")},
         {QString(), true, BoxAnswer::Yes, QStringLiteral("1.000")}, // reads as -1
     };
-    for (int fraction = 7; fraction <= 14; ++fraction) { // rows of units 12-19
+    for (int fraction = unit::FirstCircleFraction; fraction <= unit::LastCircleFraction;
+         ++fraction) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.entry.toStdString() + " row " + std::to_string(fraction));
+            SCOPED_TRACE(c.entry.toStdString() + " unit " + std::to_string(fraction));
             ChooseCategory(AnglesRow);
             form->EditFromValue->setText(c.entry);
-            TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, fraction);
+            TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, fraction - unit::Degrees);
             boxes.clear();
             if (c.asks)
                 boxes.expect(c.answer);
             form->ListBoxConvertFromUnitClick();
-            const QString name = NameOf(12 + fraction - 7, Spelling::Europe);
+            const QString name = NameOf(fraction, Spelling::Europe);
             if (c.asks) {
                 ASSERT_FALSE(boxes.shown().empty());
                 EXPECT_EQ(boxes.shown().front().kind, BoxKind::Confirmation);
@@ -253,7 +261,7 @@ TEST_F(MainWindow, CircleFractionAsksForAValueOfOne) {
 TEST_F(MainWindow, CircleFractionAsToUnitNeverAsks) {
     ChooseCategory(AnglesRow);
     form->EditFromValue->setText(QStringLiteral("2"));
-    TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, 7);
+    TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, FullCircleRow);
     form->ListBoxConvertToUnitClick();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("full circle"));
@@ -312,14 +320,11 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
     const QString degrees = QStringLiteral("degrees (angle)");
     const QString sine = QStringLiteral("sine of angle");
     const QString tangent = QStringLiteral("tangent of angle");
+    // One case per way the step can end; the checks themselves are tested in the engine.
     const Case cases[] = {
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-40"), QStringLiteral("-40.000000"),
          false},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-300"), QString(), true},
-        {TemperatureRow, celsius, kelvin, QStringLiteral("-273.15"), QStringLiteral("0.000000"),
-         false},
-        {TemperatureRow, kelvin, celsius, QStringLiteral("0"), QStringLiteral("-273.150000"),
-         false},
         {TemperatureRow, kelvin, celsius, QStringLiteral("-1"), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QString(), QString(), true},
         {TemperatureRow, celsius, fahrenheit, QStringLiteral("-"), QString(), true},
@@ -330,16 +335,8 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
          QStringLiteral("0.000000"), false},
         {AnglesRow, sine, degrees, QStringLiteral("1.5"),
          QStringLiteral("Input range -1.0 to +1.0"), true},
-        {AnglesRow, QStringLiteral("cosine of angle"), degrees, QStringLiteral("1.0000001"),
-         QStringLiteral("Input range -1.0 to +1.0"), true},
         {AnglesRow, sine, degrees, QStringLiteral("1"), QStringLiteral("90.000000"), false},
-        {AnglesRow, degrees, tangent, QStringLiteral("90"), QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("270"), QStringLiteral("Error"), true},
         {AnglesRow, degrees, tangent, QStringLiteral("450"), QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("630"), QStringLiteral("Error"), true},
-        {AnglesRow, QStringLiteral("1/4 circle"), tangent, QStringLiteral("1"),
-         QStringLiteral("Error"), true},
-        {AnglesRow, degrees, tangent, QStringLiteral("360"), QStringLiteral("0.000000"), false},
         {AnglesRow, degrees, tangent, QStringLiteral("45"), QStringLiteral("1.000000"), false},
         {AnglesRow, tangent, degrees, QStringLiteral("90"), QStringLiteral("89.363406"), false},
     };
@@ -363,22 +360,6 @@ TEST_F(MainWindow, UnitChecksRefuseValuesTheUnitsCannotTake) {
         } else {
             EXPECT_TRUE(boxes.shown().empty());
         }
-    }
-}
-
-TEST_F(MainWindow, AnglesOfManyTurnsAreReducedAndTheStepEnds) {
-    ChooseUnits(AnglesRow, QStringLiteral("degrees (angle)"), QStringLiteral("tangent of angle"));
-    for (const QString& entry :
-         {QStringLiteral("360000000000090"), QStringLiteral("999999999999")}) {
-        form->EditFromValue->setText(entry);
-        boxes.clear();
-        if (entry.startsWith(QLatin1Char('3')))
-            boxes.expect(); // 10^12 turns and 90 degrees: no tangent
-        form->CalculateResult();
-        if (entry.startsWith(QLatin1Char('3')))
-            EXPECT_EQ(Result(), QStringLiteral("Error"));
-        else
-            EXPECT_FALSE(Result().isEmpty());
     }
 }
 
@@ -407,6 +388,28 @@ TEST_F(MainWindow, ResultFormatFollowsTheCheckMarksAndTheDecimals) {
         form->ComboBoxDecimalPlacesClick();
         EXPECT_EQ(Result(), c.result);
     }
+}
+
+TEST_F(MainWindow, AResultWiderThanItsFieldShowsItsLeadingDigitsAndAllOfItInTheTooltip) {
+    ChooseUnits(11, QStringLiteral("m (metre)"), QStringLiteral("mm (millimetre)"));
+    form->ComboBoxDecimalPlaces->setCurrentIndex(16);
+    form->EditFromValue->setText(QStringLiteral("123456789012"));
+    form->CalculateResult();
+    const QString whole = QStringLiteral("123456789012000.0000000000000000");
+    ASSERT_EQ(Result(), whole);
+    QLineEdit* field = form->EditToValue;
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(whole), field->width()) << "does not fit";
+    // The caret decides which part a line edit shows: at the start, the leading digits.
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(whole)) << field->toolTip().toStdString();
+
+    // A short result, an empty field and the range text keep the start in view too.
+    form->EditFromValue->setText(QStringLiteral("1"));
+    form->CalculateResult();
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_TRUE(field->toolTip().contains(Result()));
+    form->EditFromValue->setText(QStringLiteral("2"));
+    EXPECT_TRUE(field->toolTip().isEmpty()) << "no tooltip for a result that was emptied";
 }
 
 TEST_F(MainWindow, TypingEmptiesTheResultUntilTheNextConversion) {
@@ -462,6 +465,53 @@ TEST_F(MainWindow, EntryDigitLimitsAreTwelveBeforeAndTenAfterTheSeparator) {
     QTest::keyClick(form->EditFromValue, Qt::Key_1);
     EXPECT_EQ(Entry(), QStringLiteral("123456789012.1234567890"));
     EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
+TEST_F(MainWindow, PasteIntoTheEntryFollowsTheTypingRulesByKeysAndByTheContextMenu) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Ctrl+V and the context menu's Paste: the same rules.
+    const std::function<void()> pastes[] = {
+        [&] { QTest::keyClick(form->EditFromValue, Qt::Key_V, Qt::ControlModifier); },
+        [&] {
+            const std::unique_ptr<QMenu> menu(form->EditFromValueContextMenu());
+            QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+        },
+    };
+    for (const auto& paste : pastes) {
+        ChooseCategory(0);
+        form->EditFromValue->setFocus();
+        form->EditFromValue->selectAll();
+        clipboard->setText(QStringLiteral("12.5"));
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("12.5"));
+
+        // Letters, a minus sign outside the temperatures: refused, the entry as it was.
+        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("-3")}) {
+            clipboard->setText(refused);
+            paste();
+            EXPECT_EQ(Entry(), QStringLiteral("12.5")) << refused.toStdString();
+        }
+        // Beyond the digit limit: refused with the message typing gives.
+        clipboard->setText(QStringLiteral("1234567890123"));
+        form->EditFromValue->selectAll();
+        boxes.expect();
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("12.5"));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(
+            boxes.shown().front().text.startsWith(QStringLiteral("Maximum number of pre-decimal")));
+        boxes.clear();
+
+        // A temperature takes a minus sign.
+        ChooseCategory(TemperatureRow);
+        form->EditFromValue->setFocus();
+        form->EditFromValue->selectAll();
+        clipboard->setText(QStringLiteral("-40"));
+        paste();
+        EXPECT_EQ(Entry(), QStringLiteral("-40"));
+    }
 }
 
 TEST_F(MainWindow, EnteringTheEntrySelectsItsWholeText) {
@@ -609,6 +659,28 @@ TEST_F(MainWindow, EnterAnywhereAndAPressOnTheFreeAreaRunTheConversion) {
     form->EditFromValue->setText(QStringLiteral("4"));
     QTest::mouseClick(form->LabelConvertFromUnit, Qt::LeftButton);
     EXPECT_TRUE(Result().isEmpty()) << "a press on a control is not the window's";
+}
+
+TEST_F(MainWindow, OneEnterOrOnePressRunsTheConversionOnce) {
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("-300"));
+    boxes.clear();
+    // The entry has the focus; each refusal is one box, so a second run shows as a second box.
+    form->EditFromValue->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->EditFromValue, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    form->MemoResultsLog->setFocus();
+    boxes.expect();
+    QTest::keyClick(form->MemoResultsLog, Qt::Key_Enter);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    boxes.clear();
+    boxes.expect();
+    QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(210, 100));
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 // --- Branding and the menu -----------------------------------------------------------------------

@@ -25,8 +25,8 @@ using namespace dravenholm;
 
 namespace {
 
-constexpr int LiquidRow = 13;
-constexpr int TemperatureRow = 18;
+constexpr int LiquidRow = CategoryRow(Category::LiquidMeasure);
+constexpr int TemperatureRow = CategoryRow(Category::Temperature);
 
 class SettingsWindow : public ::testing::Test {
 protected:

@@ -1,0 +1,51 @@
+#include "EntryChecks.h"
+
+#include "Dravenholm_Units.h"
+
+#include <cmath>
+
+namespace dravenholm {
+
+bool EntryAllowsNegative(UnitIndex fromUnit) {
+    return IsTemperatureUnit(fromUnit);
+}
+
+bool AboveAbsoluteZero(UnitIndex temperatureUnit, double value) {
+    return ConvertValue(temperatureUnit, unit::Kelvin, value) >= 0;
+}
+
+EntryCheck CheckEntry(UnitIndex fromUnit, UnitIndex toUnit, double value) {
+    if (IsTemperatureUnit(fromUnit) && !AboveAbsoluteZero(fromUnit, value))
+        return EntryCheck::BelowAbsoluteZero;
+    if ((fromUnit == unit::Sine || fromUnit == unit::Cosine) && std::fabs(value) > 1)
+        return EntryCheck::OutsideSineRange;
+    if (toUnit == unit::Tangent) {
+        // Whole turns come off; 90 and 270 degrees have no tangent.
+        const double angle = ReduceByTurns(UnitToBase(fromUnit, value), 360);
+        if (angle == 90 || angle == 270)
+            return EntryCheck::NoTangent;
+    }
+    return EntryCheck::Valid;
+}
+
+std::string_view EntryCheckResultText(EntryCheck check) {
+    switch (check) {
+    case EntryCheck::OutsideSineRange:
+        return "Input range -1.0 to +1.0";
+    case EntryCheck::NoTangent:
+        return "Error";
+    case EntryCheck::Valid:
+    case EntryCheck::BelowAbsoluteZero:
+        break;
+    }
+    return {};
+}
+
+std::string EntryRefusalText(std::string_view fromUnitName) {
+    std::string text = "The \"";
+    text += fromUnitName;
+    text += "\" value is not a valid.";
+    return text;
+}
+
+} // namespace dravenholm

@@ -1,0 +1,81 @@
+#include "EntryChecks.h"
+
+#include "Dravenholm_Units.h"
+
+#include <gtest/gtest.h>
+
+using namespace dravenholm;
+
+namespace {
+
+struct CheckCase {
+    UnitIndex from;
+    UnitIndex to;
+    double value;
+    EntryCheck expected;
+};
+
+} // namespace
+
+TEST(EntryChecks, RefuseWhatTheUnitsCannotTake) {
+    constexpr UnitIndex QuarterCircle = 14;
+    constexpr UnitIndex Radians = 6;
+    constexpr UnitIndex CmPerSecond2 = 0;
+    constexpr UnitIndex MPerSecond2 = 1;
+    const CheckCase cases[] = {
+        // Temperatures down to absolute zero, on every scale.
+        {unit::Celsius, unit::Fahrenheit, -40, EntryCheck::Valid},
+        {unit::Celsius, unit::Fahrenheit, -300, EntryCheck::BelowAbsoluteZero},
+        {unit::Celsius, unit::Kelvin, -273.15, EntryCheck::Valid},
+        {unit::Kelvin, unit::Celsius, 0, EntryCheck::Valid},
+        {unit::Kelvin, unit::Celsius, -1, EntryCheck::BelowAbsoluteZero},
+        {unit::Fahrenheit, unit::Celsius, -459.66, EntryCheck::Valid},
+        {unit::Fahrenheit, unit::Celsius, -459.68, EntryCheck::BelowAbsoluteZero},
+        {unit::Rankine, unit::Kelvin, -0.001, EntryCheck::BelowAbsoluteZero},
+        // Sine and cosine from -1 to +1.
+        {unit::Sine, unit::Degrees, 1.5, EntryCheck::OutsideSineRange},
+        {unit::Cosine, unit::Degrees, 1.0000001, EntryCheck::OutsideSineRange},
+        {unit::Cosine, unit::Degrees, -1.5, EntryCheck::OutsideSineRange},
+        {unit::Sine, unit::Degrees, 1, EntryCheck::Valid},
+        {unit::Sine, unit::Degrees, -1, EntryCheck::Valid},
+        {unit::Tangent, unit::Degrees, 90, EntryCheck::Valid}, // the tangent itself takes any value
+        // No tangent at 90 or 270 degrees, less whole turns; negative angles are not turned.
+        {unit::Degrees, unit::Tangent, 90, EntryCheck::NoTangent},
+        {unit::Degrees, unit::Tangent, 270, EntryCheck::NoTangent},
+        {unit::Degrees, unit::Tangent, 450, EntryCheck::NoTangent},
+        {unit::Degrees, unit::Tangent, 630, EntryCheck::NoTangent},
+        {unit::Degrees, unit::Tangent, 360000000000090, EntryCheck::NoTangent}, // 10^12 turns
+        {QuarterCircle, unit::Tangent, 1, EntryCheck::NoTangent},
+        {unit::Sine, unit::Tangent, 1, EntryCheck::NoTangent},
+        {unit::Degrees, unit::Tangent, -90, EntryCheck::Valid},
+        {unit::Degrees, unit::Tangent, 360, EntryCheck::Valid},
+        {unit::Degrees, unit::Tangent, 45, EntryCheck::Valid},
+        {unit::Degrees, unit::Tangent, 999999999999, EntryCheck::Valid},
+        {Radians, unit::Tangent, 1.5707963267948966, EntryCheck::NoTangent}, // π/2: 90°
+        {unit::Sine, unit::Tangent, 1.5, EntryCheck::OutsideSineRange},      // range comes first
+        // Other units take any value the entry gives.
+        {CmPerSecond2, MPerSecond2, -5, EntryCheck::Valid},
+        {CmPerSecond2, MPerSecond2, 0, EntryCheck::Valid},
+    };
+    for (const CheckCase& c : cases)
+        EXPECT_EQ(CheckEntry(c.from, c.to, c.value), c.expected)
+            << c.from << " -> " << c.to << " of " << c.value;
+}
+
+TEST(EntryChecks, OnlyTheTemperatureScalesTakeNegativeEntries) {
+    for (int u = 0; u <= UnitCount; ++u) {
+        const auto unitIndex = static_cast<UnitIndex>(u);
+        EXPECT_EQ(EntryAllowsNegative(unitIndex),
+                  CategoryOfUnit(unitIndex) == CategoryRow(Category::Temperature))
+            << u;
+    }
+    EXPECT_FALSE(EntryAllowsNegative(65535)); // a name that was not found
+}
+
+TEST(EntryChecks, TextsShownForARefusal) {
+    EXPECT_EQ(EntryCheckResultText(EntryCheck::OutsideSineRange), "Input range -1.0 to +1.0");
+    EXPECT_EQ(EntryCheckResultText(EntryCheck::NoTangent), "Error");
+    EXPECT_EQ(EntryCheckResultText(EntryCheck::BelowAbsoluteZero), "");
+    EXPECT_EQ(EntryCheckResultText(EntryCheck::Valid), "");
+    EXPECT_EQ(EntryRefusalText("°Celsius"), "The \"°Celsius\" value is not a valid.");
+}

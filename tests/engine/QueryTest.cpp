@@ -1,0 +1,161 @@
+// One typed line read as a conversion: the value as the entry field reads it, the units by
+// name or alias, and what kind of query it was or why it cannot be read.
+#include "Query.h"
+#include "NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace dravenholm {
+namespace {
+
+const NumberFormatSettings PointLocale{u'.', u','};
+const NumberFormatSettings CommaLocale{u',', u'.'};
+
+struct Good {
+    const char* text;
+    QueryKind kind;
+    double value; // read only where the kind has one
+    UnitIndex from;
+    UnitIndex to;
+};
+
+void expectReads(const Good& c) {
+    const ParsedQuery q = ParseQuery(c.text);
+    EXPECT_TRUE(q.ok()) << '"' << c.text << "\": " << QueryProblemText(q, Spelling::Europe);
+    EXPECT_EQ(q.kind, c.kind) << '"' << c.text << '"';
+    if (q.hasValue) {
+        EXPECT_DOUBLE_EQ(q.value, c.value) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(q.from, c.from) << '"' << c.text << '"';
+    EXPECT_EQ(q.to, c.to) << '"' << c.text << '"';
+}
+
+const Good GoodQueries[] = {
+    {"350 °F to °C", QueryKind::Conversion, 350, 264, 263},
+    {"350°F to °C", QueryKind::Conversion, 350, 264, 263},
+    {"350 F in C", QueryKind::Conversion, 350, 264, 263},
+    {"-40 °C °F", QueryKind::Conversion, -40, 263, 264},
+    {"75 W MW", QueryKind::Conversion, 75, 208, 210},
+    {"75W->MW", QueryKind::Conversion, 75, 208, 210},
+    {"100 km/h in mph", QueryKind::Conversion, 100, 285, 294},
+    {"100 kilometres per hour to miles per hour", QueryKind::Conversion, 100, 285, 294},
+    {"2.5 ft in cm", QueryKind::Conversion, 2.5, 164, 160},
+    {"2,5 ft in cm", QueryKind::Conversion, 2.5, 164, 160},
+    {"5 in to cm", QueryKind::Conversion, 5, 163, 160},
+    {"5 ft in", QueryKind::Conversion, 5, 164, 163},
+    {"1 gallon USA to litre", QueryKind::Conversion, 1, 187, 184},
+    {"1 gallon UK = pint UK", QueryKind::Conversion, 1, 188, 190},
+    {"  12   m^2  to  ft2 ", QueryKind::Conversion, 12, 22, 24},
+    {"3 1/4 circle to degrees", QueryKind::Conversion, 3, 14, 5},
+    {"10 l to m³", QueryKind::Conversion, 10, 320, 315}, // litre of Volume / Capacity
+    {"10 l to gallon USA", QueryKind::Conversion, 10, 184, 187},
+    {"10 N-m to lb-ft", QueryKind::Conversion, 10, 255, 259}, // the torque N-m
+    {"1 g to m/s²", QueryKind::Conversion, 1, 4, 1},          // gravity
+    {"1 g to kg", QueryKind::Conversion, 1, 197, 198},        // gram
+    {".5 hour MIN", QueryKind::Conversion, 0.5, 269, 268},
+    {"350 °F", QueryKind::ValueAndUnit, 350, 264, NoUnit},
+    {"0 gallon UK", QueryKind::ValueAndUnit, 0, 188, NoUnit},
+    {"fahrenheit", QueryKind::Name, 0, 264, NoUnit},
+    {"1/4 circle", QueryKind::Name, 0, 14, NoUnit},
+    {"°F to °C", QueryKind::Conversion, 0, 264, 263},
+    {"42", QueryKind::Value, 42, NoUnit, NoUnit},
+};
+
+TEST(QueryTest, GoodQueriesWithThePointAsSeparator) {
+    ScopedNumberFormat format(PointLocale);
+    for (const Good& c : GoodQueries)
+        expectReads(c);
+}
+
+TEST(QueryTest, GoodQueriesWithTheCommaAsSeparator) {
+    ScopedNumberFormat format(CommaLocale);
+    for (const Good& c : GoodQueries)
+        expectReads(c);
+}
+
+TEST(QueryTest, BothSpellingsAndTrailingSpacedNamesAreRead) {
+    ScopedNumberFormat format(PointLocale);
+    expectReads({"1 litre to hectolitre", QueryKind::Conversion, 1, 184, 185});
+    expectReads({"1 liter to hectoliter", QueryKind::Conversion, 1, 184, 185});
+    expectReads({"1 m (metre) to km (kilometre)", QueryKind::Conversion, 1, 161, 162});
+    expectReads({"1 m (meter) to km (kilometer)", QueryKind::Conversion, 1, 161, 162});
+    expectReads({"1 metre to ft", QueryKind::Conversion, 1, 161, 164});
+    expectReads({"1 meter to ft", QueryKind::Conversion, 1, 161, 164});
+}
+
+TEST(QueryTest, EmptyQuery) {
+    for (const char* text : {"", "   ", "\t"}) {
+        const ParsedQuery q = ParseQuery(text);
+        EXPECT_EQ(q.kind, QueryKind::Empty);
+        EXPECT_FALSE(q.ok());
+    }
+}
+
+struct Bad {
+    const char* text;
+    QueryProblem problem;
+    const char* message; // in European spelling
+};
+
+TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
+    ScopedNumberFormat format(PointLocale);
+    const Bad cases[] = {
+        {"1,2,3 m to ft", QueryProblem::NotANumber, "\"1,2,3\" is not a number"},
+        {"1e3 m to ft", QueryProblem::NotANumber, "\"1e3\" is not a number"},
+        {"--5 m to ft", QueryProblem::NotANumber, "\"--5\" is not a number"},
+        {"5 m to furlongs per fortnight", QueryProblem::UnknownUnit,
+         "unknown unit \"furlongs per fortnight\""},
+        {"5 farenheit to °C", QueryProblem::UnknownUnit,
+         "unknown unit \"farenheit\" (nearest: °Fahrenheit)"},
+        {"5 xyzzy", QueryProblem::UnknownUnit, "unknown unit \"xyzzy\""},
+        {"5 kg to m", QueryProblem::DifferentCategories,
+         "\"kg\" (Mass / Weight) and \"m\" (Length) are units of different categories"},
+        {"5 kg m", QueryProblem::DifferentCategories,
+         "\"kg\" (Mass / Weight) and \"m\" (Length) are units of different categories"},
+        {"1 gallon to litre", QueryProblem::AmbiguousUnit,
+         "\"gallon\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure)"},
+        {"1 ton to kg", QueryProblem::AmbiguousUnit,
+         "\"ton\" is ambiguous: ton (short) USA (Mass / Weight), ton (long) UK (Mass / Weight)"},
+        {"2 gallon", QueryProblem::AmbiguousUnit,
+         "\"gallon\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure), "
+         "gallon USA (Volume / Capacity), gallon UK (Volume / Capacity)"},
+        {"1 l to ml", QueryProblem::AmbiguousUnit,
+         "\"l\" is ambiguous: litre (Liquid measure), litre (Volume / Capacity)"},
+        {"5 g to m", QueryProblem::AmbiguousUnit,
+         "\"g\" is ambiguous: g (acc. due to gravity) (Acceleration), gram (Mass / Weight)"},
+    };
+    for (const Bad& c : cases) {
+        const ParsedQuery q = ParseQuery(c.text);
+        EXPECT_FALSE(q.ok()) << c.text;
+        EXPECT_EQ(q.problem, c.problem) << c.text;
+        EXPECT_EQ(QueryProblemText(q, Spelling::Europe), c.message) << c.text;
+        EXPECT_EQ(q.from, NoUnit) << c.text;
+    }
+}
+
+TEST(QueryTest, AmbiguousQueriesListEveryReading) {
+    const ParsedQuery q = ParseQuery("1 gallon to litre");
+    EXPECT_EQ(q.readings, (std::vector<QueryReading>{{187, 184}, {188, 184}}));
+    const ParsedQuery name = ParseQuery("gallon");
+    EXPECT_EQ(name.kind, QueryKind::Name);
+    EXPECT_EQ(name.readings.size(), 4u);
+}
+
+TEST(QueryTest, MessagesUseTheSpellingAsked) {
+    const ParsedQuery q = ParseQuery("1 l to ml");
+    EXPECT_EQ(QueryProblemText(q, Spelling::USA),
+              "\"l\" is ambiguous: liter (Liquid measure), liter (Volume / Capacity)");
+    EXPECT_EQ(UnitWithCategory(320, Spelling::Europe), "litre (Volume / Capacity)");
+}
+
+TEST(QueryTest, TheLocaleSeparatorAndThePointAreBothRead) {
+    ScopedNumberFormat format(CommaLocale);
+    EXPECT_DOUBLE_EQ(ParseQuery("2,5 m to ft").value, 2.5);
+    EXPECT_DOUBLE_EQ(ParseQuery("2.5 m to ft").value, 2.5);
+    EXPECT_EQ(ParseQuery("2,5.1 m to ft").problem, QueryProblem::NotANumber);
+    EXPECT_EQ(ParseQuery("1 000 m to ft").problem,
+              QueryProblem::UnknownUnit); // no spaces in numbers
+}
+
+} // namespace
+} // namespace dravenholm
