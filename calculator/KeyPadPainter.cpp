@@ -2,6 +2,7 @@
 
 #include "CalculatorKeys.h"
 #include "Fonts.h"
+#include "Utf16Text.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -84,8 +85,7 @@ void paintLegend(QPainter& painter, const KeyPadKey& key, const QRectF& rect) {
     case LegendSymbol::Text:
         break;
     }
-    QString legend =
-        QString::fromUtf16(key.legend.data(), static_cast<qsizetype>(key.legend.size()));
+    QString legend = platform::ToQString(key.legend);
     if (key.code == keycode::Subtract)
         legend = QStringLiteral("\u2212"); // a minus sign as wide as the plus
     // Signs are drawn larger than letters and digits so that they read as well.
