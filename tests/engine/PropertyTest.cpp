@@ -135,7 +135,7 @@ TEST(Properties, FifteenDigitsRoundHalfAwayFromZeroOnTheExactValue) {
             if (k >= 0) {
                 ++digits[static_cast<size_t>(k)];
             } else {
-                digits = "1" + digits.substr(0, 14);
+                digits = "100000000000000"; // all nines carried into a new first digit
                 ++exponent;
             }
         }
