@@ -21,7 +21,7 @@ namespace {
 // writing a number allocates nothing but its text.
 struct Decimal {
     bool negative = false;
-    std::array<char, 20> buffer{};
+    std::array<char, 48> buffer{}; // 17 digits, and room to copy them in fixed-size pieces
     int count = 0;
     int pointPos = 0;
 
@@ -196,7 +196,16 @@ void checkDecimals(int decimals) {
         throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
 }
 
-// Writes a text into a buffer of NumberTextCapacity characters, which every form here fits.
+// Short pieces are copied and filled in one fixed size, which needs no library call; what lies
+// beyond a piece is overwritten by the next or left in the buffer's spare room.
+constexpr int kPiece = 24;
+// The longest text: a sign, 15 digits with 4 thousands separators, a decimal separator and 16
+// decimals, separators of up to 3 bytes.
+constexpr std::size_t kLongestText = 1 + 15 + 4 * 3 + 3 + 16;
+static_assert(kLongestText + kPiece <= NumberTextCapacity);
+static_assert(sizeof(Decimal::buffer) >= 17 + kPiece);
+
+// Writes a text into a NumberTextBuffer (single characters into any buffer).
 struct TextOut {
     char* p;
 
@@ -205,10 +214,22 @@ struct TextOut {
         std::memcpy(p, text.data(), text.size());
         p += text.size();
     }
+    // Stored digits of a Decimal, whose buffer has room behind them.
+    void putDigits(const Decimal& d, int from, int count) {
+        const char* digits = d.buffer.data() + from;
+        if (count <= kPiece)
+            std::memcpy(p, digits, kPiece);
+        else
+            std::memcpy(p, digits, static_cast<size_t>(count));
+        p += count;
+    }
     void fill(int count, char c) {
         if (count <= 0)
             return;
-        std::memset(p, c, static_cast<size_t>(count));
+        if (count <= kPiece)
+            std::memset(p, c, kPiece);
+        else
+            std::memset(p, c, static_cast<size_t>(count));
         p += count;
     }
     // A UTF-16 code unit (a separator) as UTF-8; 0 writes nothing.
@@ -252,7 +273,7 @@ void putShortScientific(TextOut& out, const Decimal& d, int minExponentDigits) {
     out.put(d.digits()[0]);
     if (d.count > 1) {
         out.separator(NumberFormat().decimalSeparator);
-        out.put(d.digits().substr(1));
+        out.putDigits(d, 1, d.count - 1);
     }
     out.put('E');
     putExponent(out, d.firstDigitExponent(), minExponentDigits, false);
@@ -266,8 +287,7 @@ void putDigits(TextOut& out, const Decimal& d, int hi, int lo) {
     const int first = std::min(hi, top);
     const int last = std::max(lo, bottom);
     if (first >= last)
-        out.put(d.digits().substr(static_cast<size_t>(top - first),
-                                  static_cast<size_t>(first - last + 1)));
+        out.putDigits(d, top - first, first - last + 1);
     out.fill(std::min(hi, bottom - 1) - lo + 1, '0');
 }
 
@@ -343,7 +363,7 @@ std::string_view FormatResult(double value, int decimals, ResultFormat format,
         out.put(d.isZero() ? '0' : d.digits()[0]);
         out.separator(NumberFormat().decimalSeparator);
         if (!d.isZero())
-            out.put(d.digits().substr(1));
+            out.putDigits(d, 1, d.count - 1);
         out.fill(kSignificant - std::max(d.count, 1), '0');
         out.put('E');
         putExponent(out, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
