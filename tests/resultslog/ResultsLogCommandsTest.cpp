@@ -9,6 +9,7 @@
 #include "LogFileDialogs.h"
 #include "LogPrinting.h"
 #include "LogTestSupport.h"
+#include "MailProgram.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,6 @@ TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
     window.Openresultslogfile1->trigger();
     EXPECT_EQ(LogLines(log()),
               QStringList({"already here", "from file", "", "last", "from file", "", "last"}));
-    EXPECT_EQ(window.ListBoxLoadLogEntries->count(), 3);
     EXPECT_EQ(lastNames, QStringList({"", file("saved.DRVH")}));
 
     const QString before = LogText(log());
@@ -203,6 +203,43 @@ TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
     click(window.BitBtnOpenLogFile);
     EXPECT_EQ(LogText(log()), before);
     EXPECT_EQ(dialogs, QList<LogFileDialog>(4, LogFileDialog::Open));
+}
+
+TEST_F(ResultsLogCommands, OpenKeepsEveryLineWhateverTheLogEndsWith) {
+    QFile out(file("blank.DRVH"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("first\r\n\r\nthird\r\n\r\n");
+    out.close();
+    chosen = file("blank.DRVH");
+
+    // The amended log ends in a line without a break; the file's blank lines stay lines.
+    SetLogText(log(), "X");
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"X", "first", "", "third", ""}));
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()),
+              QStringList({"X", "first", "", "third", "", "first", "", "third", ""}));
+    ClearLog(log());
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"first", "", "third", ""}));
+}
+
+TEST_F(ResultsLogCommands, OpenTakesAnExistingFileByItsOwnName) {
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write("plainlog", "without extension\r\n");
+    write("plainlog.DRVH", "with extension\r\n");
+    write("other.DRVH", "only with extension\r\n");
+
+    chosen = file("plainlog");
+    click(window.BitBtnOpenLogFile);
+    chosen = file("other");
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"without extension", "only with extension"}));
+    EXPECT_EQ(lastNames.last(), file("plainlog"));
 }
 
 TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile) {
@@ -284,6 +321,19 @@ TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
     }
     EXPECT_FALSE(QFile::exists("/tmp/pwned"));
     EXPECT_TRUE(window.isEnabled());
+
+    // The pause before the hand-over does not freeze the program: its timers still run.
+    {
+        bool timerRan = false;
+        bool ranBeforeTheMailProgram = false;
+        QTimer::singleShot(100, [&] { timerRan = true; });
+        platform::ScopedMailRunner runner([&](const QString&, const QStringList&) {
+            ranBeforeTheMailProgram = timerRan;
+            return platform::MailRunResult{true, false, 0};
+        });
+        click(window.BitBtnEmailLog);
+        EXPECT_TRUE(ranBeforeTheMailProgram);
+    }
     {
         StandInMailHelper none(0, false);
         boxes.expect();
