@@ -7,7 +7,9 @@
 #include "Dravenholm_Branding_001.h"
 #include "LogControl.h"
 #include "LogFileDialogs.h"
+#include "LogFiles.h"
 #include "LogPrinting.h"
+#include "LogProgressDialog.h"
 #include "LogTestSupport.h"
 #include "MailProgram.h"
 #include "QtTestSupport.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace dravenholm;
 using namespace dravenholm::resultslog;
@@ -222,6 +227,80 @@ TEST_F(ResultsLogCommands, OpenKeepsEveryLineWhateverTheLogEndsWith) {
     ClearLog(log());
     click(window.BitBtnOpenLogFile);
     EXPECT_EQ(LogLines(log()), QStringList({"first", "", "third", ""}));
+}
+
+TEST_F(ResultsLogCommands, CancelledOpenAndSaveLeaveLogAndFileAsTheyWere) {
+    QByteArray big;
+    for (int i = 0; i < 150000; ++i)
+        big += "line " + QByteArray::number(i) + " of a large log\r\n";
+    {
+        QFile out(file("big.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(big);
+    }
+    AppendLogLines(log(), {"kept", "as it was"});
+    SetLogText(log(), LogText(log()) + "no break");
+    const QString before = LogText(log());
+
+    // Cancel while reading, and after the first pieces reached the log.
+    for (const int cancelAt : {1, 4}) {
+        int steps = 0;
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            if (++steps == cancelAt)
+                dialog.cancel();
+        });
+        chosen = file("big.DRVH");
+        click(window.BitBtnOpenLogFile);
+        EXPECT_GE(steps, cancelAt);
+        EXPECT_EQ(LogText(log()), before) << "cancelled at step " << cancelAt;
+    }
+
+    // A full open, then a save cancelled part-way keeps the earlier file byte for byte.
+    click(window.BitBtnOpenLogFile);
+    ASSERT_EQ(LogLines(log()).size(), 150003);
+    const QByteArray earlier = "earlier\r\n";
+    {
+        QFile out(file("earlier.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(earlier);
+    }
+    {
+        int steps = 0;
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            if (++steps == 2)
+                dialog.cancel();
+        });
+        chosen = file("earlier.DRVH");
+        click(window.BitBtnSaveLogFile);
+        EXPECT_GE(steps, 2);
+    }
+    EXPECT_EQ(readBytes(file("earlier.DRVH")), earlier);
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    click(window.BitBtnSaveLogFile);
+    EXPECT_EQ(readBytes(file("earlier.DRVH")), "kept\r\nas it was\r\nno break\r\n" + big);
+}
+
+TEST_F(ResultsLogCommands, OpenRefusesWhatIsNoRegularFileOrTooLarge) {
+    ASSERT_EQ(::mkfifo(file("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(files.path()).mkdir("folder.DRVH"));
+    {
+        QFile huge(file("huge.DRVH"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(MaxLogFileSize + 1)); // sparse: takes no room on the disk
+    }
+    AppendLogLine(log(), "kept");
+    const QString before = LogText(log());
+    for (const QString& name :
+         {file("pipe"), file("folder.DRVH"), QStringLiteral("/dev/zero"), file("huge.DRVH")}) {
+        SCOPED_TRACE(name.toStdString());
+        boxes.expect();
+        chosen = name;
+        click(window.BitBtnOpenLogFile);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QDir::toNativeSeparators(name)));
+        EXPECT_EQ(LogText(log()), before);
+        boxes.clear();
+    }
 }
 
 TEST_F(ResultsLogCommands, OpenTakesAnExistingFileByItsOwnName) {
