@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace dravenholm {
@@ -89,7 +90,18 @@ void TFormDravenholm::BitBtnSaveLogFileClick() {
 }
 
 void TFormDravenholm::BitBtnPrintLogClick() {
-    PrintLog(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog), this, PrintDialog1);
+    // The progress starts with the first page, once the print dialog has closed.
+    std::unique_ptr<LogProgressDialog> progress;
+    LogProgress pages;
+    PrintLog(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog), this, PrintDialog1,
+             [&](qint64 done, qint64 total) {
+                 if (!progress) {
+                     progress = std::make_unique<LogProgressDialog>(
+                         this, QStringLiteral("Printing the results log..."));
+                     pages = progress->phase(0, 100);
+                 }
+                 return pages(done, total);
+             });
 }
 
 void TFormDravenholm::BitBtnCopyLogToClipboardClick() {

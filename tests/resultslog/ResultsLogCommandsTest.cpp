@@ -387,6 +387,31 @@ TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection
     EXPECT_EQ(printed, 1);
 }
 
+TEST_F(ResultsLogCommands, CancelledPrintStopsAfterThePageInHand) {
+    AppendLogLines(log(), QStringList(3000, QStringLiteral("1 metre = 3.28 foot")));
+    const QString before = LogText(log());
+    ScopedPrintDialogRunner printDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file("log.pdf"));
+        return true;
+    });
+    int pages = 0;
+    {
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            ++pages;
+            dialog.cancel();
+        });
+        click(window.BitBtnPrintLog);
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(LogText(log()), before);
+
+    int allPages = 0;
+    ScopedProgressWatcher counter([&](QProgressDialog&) { ++allPages; });
+    click(window.BitBtnPrintLog);
+    EXPECT_GT(allPages, 10);
+}
+
 TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
     const QString line = "\"quoted\"; $(touch /tmp/pwned) `id` a long line that the log shows "
                          "wrapped but the mail takes whole";
