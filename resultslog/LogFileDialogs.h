@@ -20,8 +20,9 @@ inline constexpr const char* LogFileExtension = "DRVH";
 using FileDialogRunner =
     std::function<QString(LogFileDialog kind, QWidget* parent, const QString& lastName)>;
 
-// Asks for a log file: the filter above, ".DRVH" added to a name typed without extension,
-// the question before overwriting on save; each dialog starts with the name last chosen in
+// Asks for a log file: the filter above, ".DRVH" added to a name typed without extension
+// (when opening, only where no file has the name as typed), the question before overwriting
+// on save; each dialog starts with the name last chosen in
 // it during the run. Empty when cancelled. The window's dialog object is kept in `dialog`; it is
 // made on first use (a file dialog is costly to build, so the window does not build it at start).
 QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog);

@@ -42,7 +42,7 @@ void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines, 
     FillDocument(copy, PrintHeader(date) + displayedLines, LogPrintFont());
 }
 
-void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+bool PrintDocument(const QTextDocument& document, QPrinter& printer, const LogProgress& progress) {
     printer.setDocName(QString::fromLatin1(PrintJobTitle));
     printer.setFullPage(false); // the painter's origin is the printable area's corner
     QPainter painter;
@@ -66,9 +66,15 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
         painter.translate(0, -area.top());
         pages->drawContents(&painter, area);
         painter.restore();
+        if (progress && !progress(page + 1, pageCount)) {
+            printer.abort();
+            painter.end();
+            return false;
+        }
     }
     if (!painter.end())
         throw PrintError(QStringLiteral("The printer could not finish the print job."));
+    return true;
 }
 
 QPrinter& LogPrinter() {
@@ -104,7 +110,7 @@ ScopedPrintDialogRunner::~ScopedPrintDialogRunner() {
 }
 
 bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,
-              QPrintDialog*& dialog) {
+              QPrintDialog*& dialog, const LogProgress& progress) {
     BuildPrintDocument(copy, displayedLines, QDate::currentDate());
     if (displayedLines.isEmpty())
         return false;
@@ -117,8 +123,7 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
     if (!printer.isValid() || noTarget)
         throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "
                                         "to print to a file."));
-    PrintDocument(copy, printer);
-    return true;
+    return PrintDocument(copy, printer, progress);
 }
 
 bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines) {
