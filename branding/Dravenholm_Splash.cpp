@@ -4,7 +4,9 @@
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
 #include "OpenExternal.h"
+#include "Picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -25,11 +27,6 @@
 #ifndef DRAVENHOLM_VERSION
 #error "DRAVENHOLM_VERSION must name the project's version"
 #endif
-
-// The icon lives in a static library: register it before first use.
-static void initDesktopResources() {
-    Q_INIT_RESOURCE(desktop);
-}
 
 namespace dravenholm {
 
@@ -124,10 +121,15 @@ void drawExchangeMark(QPainter& p, const QPointF& centre) {
 
 } // namespace
 
+// Drawn at build time at the sizes a window icon takes, so that no SVG is drawn at start.
 QIcon ApplicationIcon() {
-    static const bool registered = (initDesktopResources(), true);
-    Q_UNUSED(registered);
-    return QIcon(QStringLiteral(":/icons/dravenholm.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QFile file(QStringLiteral(":/icons/dravenholm-%1.png").arg(size));
+        if (file.open(QIODevice::ReadOnly))
+            icon.addPixmap(QPixmap::fromImage(platform::ReadImage(&file, "png")));
+    }
+    return icon;
 }
 
 QPixmap DrawSplashPicture(qreal devicePixelRatio) {
@@ -262,8 +264,8 @@ bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormDravenholmSplash::showEvent(QShowEvent* event) {
     if (ImageSplash->pixmap().isNull()) {
-        const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio()
-                                           : devicePixelRatioF();
+        const qreal ratio =
+            windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
         ImageSplash->setPixmap(DrawSplashPicture(std::max<qreal>(ratio, 1.0)));
         ImageSplash->setAutoSize(true);
     }

@@ -1,9 +1,18 @@
 #include "Picture.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace dravenholm::platform {
+
+QImage ReadImage(QIODevice* device, const char* format, QSize scaledSize) {
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    return reader.read();
+}
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 

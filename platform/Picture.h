@@ -2,10 +2,16 @@
 // A picture control: paints its pixmap at the top-left corner and reports mouse presses.
 // With auto-size on it takes the logical size of its pixmap.
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace dravenholm::platform {
+
+// Reads a picture of the given format ("png", "jpeg", "svg"), drawn at `scaledSize` when one
+// is given. The reader is told the format and not to guess it: guessing loads every picture
+// format's plugin (the SVG one with its library) before the built-in PNG reader is tried.
+QImage ReadImage(QIODevice* device, const char* format, QSize scaledSize = QSize());
 
 class Picture : public QWidget {
     Q_OBJECT
