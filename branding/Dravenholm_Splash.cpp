@@ -4,6 +4,7 @@
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
 #include "OpenExternal.h"
+#include "WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -278,10 +279,7 @@ void TFormDravenholmSplash::OpenSplashForm() {
     }
     if (isVisible())
         return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
-    }
+    platform::PlaceOnScreen(this, QPoint(-1, -1)); // centred, inside the free area
     exec();
 }
 
