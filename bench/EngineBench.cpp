@@ -44,6 +44,36 @@ void ConvertToTextAllPairs(benchmark::State& state, int decimals, ResultFormat f
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
 }
 
+// The same through the overload that writes into the caller's buffer: no allocation at all.
+void ConvertToTextIntoBuffer(benchmark::State& state, int decimals, ResultFormat format) {
+    const auto& pairs = Pairs();
+    NumberTextBuffer buffer;
+    for (auto _ : state)
+        for (const auto& p : pairs)
+            benchmark::DoNotOptimize(ConvertToText(p.from, p.to, decimals, 0.75, format, buffer));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
+}
+
+// The two halves apart: converting the value, and writing the converted doubles.
+void ConvertValueAllPairs(benchmark::State& state) {
+    const auto& pairs = Pairs();
+    for (auto _ : state)
+        for (const auto& p : pairs)
+            benchmark::DoNotOptimize(ConvertValue(p.from, p.to, 0.75));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
+}
+
+void FormatResultIntoBuffer(benchmark::State& state, int decimals, ResultFormat format) {
+    std::vector<double> values;
+    for (const auto& p : Pairs())
+        values.push_back(ConvertValue(p.from, p.to, 0.75));
+    NumberTextBuffer buffer;
+    for (auto _ : state)
+        for (double v : values)
+            benchmark::DoNotOptimize(FormatResult(v, decimals, format, buffer));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+
 void SnprintfFloor(benchmark::State& state) {
     std::vector<double> values;
     for (const auto& p : Pairs())
@@ -72,6 +102,12 @@ void SineOfManyTurns(benchmark::State& state) {
 BENCHMARK_CAPTURE(ConvertToTextAllPairs, Fixed6, 6, ResultFormat::Fixed);
 BENCHMARK_CAPTURE(ConvertToTextAllPairs, Number2, 2, ResultFormat::Number);
 BENCHMARK_CAPTURE(ConvertToTextAllPairs, Scientific, 0, ResultFormat::Scientific);
+BENCHMARK_CAPTURE(ConvertToTextIntoBuffer, Fixed6, 6, ResultFormat::Fixed);
+BENCHMARK_CAPTURE(ConvertToTextIntoBuffer, Number2, 2, ResultFormat::Number);
+BENCHMARK_CAPTURE(ConvertToTextIntoBuffer, Scientific, 0, ResultFormat::Scientific);
+BENCHMARK(ConvertValueAllPairs);
+BENCHMARK_CAPTURE(FormatResultIntoBuffer, Fixed6, 6, ResultFormat::Fixed);
+BENCHMARK_CAPTURE(FormatResultIntoBuffer, Scientific, 0, ResultFormat::Scientific);
 BENCHMARK(SnprintfFloor);
 BENCHMARK(SineOfHugeAngle);
 BENCHMARK(SineOfManyTurns);

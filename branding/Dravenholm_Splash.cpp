@@ -361,9 +361,13 @@ void SetTimerInterval(QTimer* timer, int msec) {
     timer->start(msec);
 }
 
+// The desktop's opener is not waited for: a failure it ends with is reported when it comes.
 void OpenWebAddress(const QString& address) {
-    if (!platform::OpenDocumentOrAddress(address))
+    const auto report = [address] {
         platform::ShowInformation(QStringLiteral("Cannot find web browser to view ") + address);
+    };
+    if (!platform::OpenDocumentOrAddress(address, report))
+        report();
 }
 
 QString LeafletPath() {
@@ -371,10 +375,13 @@ QString LeafletPath() {
 }
 
 void OpenLeaflet() {
-    const QString path = LeafletPath();
-    if (!QFileInfo(path).isFile() || !platform::OpenDocumentOrAddress(path))
+    const auto report = [] {
         platform::ShowInformation(
             QStringLiteral("Cannot find acrobat PDF reader to view DravenholmBrandedVersion.pdf"));
+    };
+    const QString path = LeafletPath();
+    if (!QFileInfo(path).isFile() || !platform::OpenDocumentOrAddress(path, report))
+        report();
 }
 
 } // namespace dravenholm

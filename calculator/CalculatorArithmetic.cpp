@@ -4,6 +4,7 @@
 #include "CheckedArithmetic.h"
 #include "NumberFormat.h"
 #include "NumberText.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,40 +27,6 @@ void ResetCalculatorState() {
 }
 
 namespace {
-
-// UTF-8 (as the number-text module writes it) to UTF-16.
-std::u16string fromUtf8(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        size_t extra = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else {
-            cp = c & 0x07;
-            extra = 3;
-        }
-        ++i;
-        for (size_t k = 0; k < extra && i < text.size(); ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
 
 // The whole state one key works on; a key runs on a copy that is kept only when the key
 // completes, so a fault leaves everything as it was.
@@ -261,7 +228,7 @@ CalculatorNotice Machine::perform(int code, std::u16string_view ch) {
 } // namespace
 
 std::u16string CalculatorNumberText(double value) {
-    return fromUtf8(FormatGeneral(value));
+    return text::DecodeUtf8(FormatGeneral(value));
 }
 
 CalculatorNotice Perform_ImageClickResponse(CalculatorPanel& panel, int The_key_Code,

@@ -10,35 +10,36 @@ constexpr auto Blue = LegendColour::Blue;
 constexpr auto Text = LegendSymbol::Text;
 } // namespace
 
-// Memory, clear and operation keys are red, the others blue.
+// Memory, clear and operation keys are red, the others blue. The spoken names are the words a
+// person would use for the keys.
 const std::array<KeyPadKey, 27> KeyPadKeys{{
-    {0, u"MC", u"MC", Text, Red},
-    {1, u"7", u"7", Text, Blue},
-    {2, u"8", u"8", Text, Blue},
-    {3, u"9", u"9", Text, Blue},
-    {4, u"CE", u"CE", Text, Red},
-    {5, u"C", u"C", Text, Red},
-    {10, u"MR", u"MR", Text, Red},
-    {11, u"4", u"4", Text, Blue},
-    {12, u"5", u"5", Text, Blue},
-    {13, u"6", u"6", Text, Blue},
-    {14, u"x", u"X", Text, Red},
-    {15, u"/", u"/", Text, Red},
-    {20, u"MS", u"MS", Text, Red},
-    {21, u"1", u"1", Text, Blue},
-    {22, u"2", u"2", Text, Blue},
-    {23, u"3", u"3", Text, Blue},
-    {24, u"+", u"+", Text, Red},
-    {25, u"-", u"-", Text, Red},
-    {30, u"M+", u"M+", Text, Red},
-    {31, u"0", u"0", Text, Blue},
-    {32, u".", u".", Text, Blue},
-    {33, u"+/-", u"+/-", Text, Blue},
-    {34, u"BackSpace", u"", LegendSymbol::LeftArrow, Red},
-    {35, u"=", u"=", Text, Red},
-    {43, u"Pi", u"", LegendSymbol::Pi, Blue},
-    {44, u"SR", u"", LegendSymbol::RootSign, Blue},
-    {45, u"1/x", u"1/x", Text, Blue},
+    {0, u"MC", u"MC", Text, Red, u"memory clear"},
+    {1, u"7", u"7", Text, Blue, u"seven"},
+    {2, u"8", u"8", Text, Blue, u"eight"},
+    {3, u"9", u"9", Text, Blue, u"nine"},
+    {4, u"CE", u"CE", Text, Red, u"clear entry"},
+    {5, u"C", u"C", Text, Red, u"clear"},
+    {10, u"MR", u"MR", Text, Red, u"memory recall"},
+    {11, u"4", u"4", Text, Blue, u"four"},
+    {12, u"5", u"5", Text, Blue, u"five"},
+    {13, u"6", u"6", Text, Blue, u"six"},
+    {14, u"x", u"X", Text, Red, u"multiply"},
+    {15, u"/", u"/", Text, Red, u"divide"},
+    {20, u"MS", u"MS", Text, Red, u"memory store"},
+    {21, u"1", u"1", Text, Blue, u"one"},
+    {22, u"2", u"2", Text, Blue, u"two"},
+    {23, u"3", u"3", Text, Blue, u"three"},
+    {24, u"+", u"+", Text, Red, u"plus"},
+    {25, u"-", u"-", Text, Red, u"minus"},
+    {30, u"M+", u"M+", Text, Red, u"memory add"},
+    {31, u"0", u"0", Text, Blue, u"zero"},
+    {32, u".", u".", Text, Blue, u"decimal separator"},
+    {33, u"+/-", u"+/-", Text, Blue, u"change sign"},
+    {34, u"BackSpace", u"", LegendSymbol::LeftArrow, Red, u"backspace"},
+    {35, u"=", u"=", Text, Red, u"equals"},
+    {43, u"Pi", u"", LegendSymbol::Pi, Blue, u"pi"},
+    {44, u"SR", u"", LegendSymbol::RootSign, Blue, u"square root"},
+    {45, u"1/x", u"1/x", Text, Blue, u"reciprocal"},
 }};
 
 namespace {
@@ -51,10 +52,15 @@ template <size_t N> int spanIndex(const std::array<KeySpan, N>& spans, int v) {
 } // namespace
 
 const KeyPadKey* FindKeyPadKey(int code) {
-    for (const auto& key : KeyPadKeys)
-        if (key.code == code)
-            return &key;
-    return nullptr;
+    const int index = KeyPadKeyIndex(code);
+    return index < 0 ? nullptr : &KeyPadKeys[static_cast<size_t>(index)];
+}
+
+int KeyPadKeyIndex(int code) {
+    for (size_t i = 0; i < KeyPadKeys.size(); ++i)
+        if (KeyPadKeys[i].code == code)
+            return static_cast<int>(i);
+    return -1;
 }
 
 std::optional<int> KeyPadKeyCode(int x, int y) {
@@ -75,6 +81,26 @@ std::u16string KeyPadKeyName(int code) {
     }
     const KeyPadKey* key = FindKeyPadKey(code);
     return key ? std::u16string(key->name) : std::u16string();
+}
+
+std::u16string_view KeyPadKeySpokenName(int code) {
+    const KeyPadKey* key = FindKeyPadKey(code);
+    return key ? key->spoken : std::u16string_view();
+}
+
+int KeyPadStep(int code, int rows, int columns) {
+    if (!FindKeyPadKey(code) || (rows == 0 && columns == 0))
+        return code;
+    int row = code / 10 + rows;
+    int column = code % 10 + columns;
+    const int rowCount = static_cast<int>(KeyPadRows.size());
+    const int columnCount = static_cast<int>(KeyPadColumns.size());
+    for (; row >= 0 && row < rowCount && column >= 0 && column < columnCount;
+         row += rows, column += columns) {
+        if (FindKeyPadKey(row * 10 + column))
+            return row * 10 + column;
+    }
+    return code;
 }
 
 bool IsDigitKey(int code) {

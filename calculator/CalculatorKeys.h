@@ -36,6 +36,7 @@ struct KeyPadKey {
     std::u16string_view legend; // drawn text (unused for drawn symbols)
     LegendSymbol symbol;
     LegendColour colour;
+    std::u16string_view spoken; // what a screen reader says for the key
 };
 
 // The 27 keys. The decimal key's name is the locale separator (see KeyPadKeyName).
@@ -73,10 +74,20 @@ std::optional<int> KeyPadKeyCode(int x, int y);
 
 // The key with this code, or null.
 const KeyPadKey* FindKeyPadKey(int code);
+// The key's place in KeyPadKeys, -1 for codes that are no key.
+int KeyPadKeyIndex(int code);
 
 // The key's name ("MC", "7", "BackSpace", ...); the decimal key gives the locale separator.
 // Empty for codes that are no key.
 std::u16string KeyPadKeyName(int code);
+
+// What a screen reader says for the key ("seven", "memory recall", "square root"); empty for
+// codes that are no key.
+std::u16string_view KeyPadKeySpokenName(int code);
+
+// The key the keyboard moves to from `code` by whole rows and columns, passing over gaps and
+// the memory field; `code` itself when there is none that way.
+int KeyPadStep(int code, int rows, int columns);
 
 bool IsDigitKey(int code);
 

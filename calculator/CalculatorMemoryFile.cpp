@@ -2,11 +2,11 @@
 
 #include "MemoryFile.h"
 #include "Paths.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace dravenholm {
 
@@ -37,14 +37,11 @@ void SaveCalculatorMemory(const QString& path, double value) {
     const QFileInfo info(path);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         fail("File access denied", path);
-    QSaveFile file(path);
-    // Unbuffered, so that a failed write is seen by write() and commit() keeps the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    platform::SafeFileWriter file(path);
+    if (!file.open())
         fail("File access denied", path);
     const auto bytes = MemoryToBytes(value);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit())
+    if (!file.write(std::string_view(bytes.data(), bytes.size())) || !file.commit())
         fail("Disk write error", path);
 }
 

@@ -4,19 +4,18 @@
 #include "CalculatorMemoryFile.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyPadPainter.h"
 #include "MemoryFile.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "NumericEntryQt.h"
+#include "Utf16Text.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -38,92 +37,6 @@ constexpr QRect DisplayPlace(12, 8, 145, 21);
 constexpr int FontPixels = 11;
 constexpr int DisplayPreDecimalLimit = 12;
 constexpr int DisplayPostDecimalLimit = 8;
-
-const QColor LegendRed(192, 0, 0);
-const QColor LegendBlue(0, 0, 176);
-const QColor KeyBorder(118, 124, 136);
-
-QString toQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-std::u16string toU16(const QString& text) {
-    return text.toStdU16String();
-}
-
-// A raised key face; sunken while pressed.
-void paintKeyFace(QPainter& painter, const QRectF& rect, bool pressed) {
-    const QRectF face = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    if (pressed) {
-        gradient.setColorAt(0, QColor(196, 201, 210));
-        gradient.setColorAt(1, QColor(226, 229, 234));
-    } else {
-        gradient.setColorAt(0, QColor(255, 255, 255));
-        gradient.setColorAt(1, QColor(214, 218, 226));
-    }
-    painter.setPen(QPen(KeyBorder, 1));
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(face, 3, 3);
-    if (!pressed) {
-        // A soft shade along the bottom edge gives the key its height.
-        painter.setPen(QPen(QColor(160, 166, 178), 1));
-        painter.drawLine(QPointF(face.left() + 2, face.bottom() - 1),
-                         QPointF(face.right() - 2, face.bottom() - 1));
-    }
-}
-
-QFont legendFont(int pixels, bool bold = true) {
-    QFont font = platform::PlatformFont(platform::FontRole::MsSansSerif, pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void paintLegend(QPainter& painter, const KeyPadKey& key, const QRectF& rect) {
-    const QColor colour = key.colour == LegendColour::Red ? LegendRed : LegendBlue;
-    const QPointF c = rect.center();
-    switch (key.symbol) {
-    case LegendSymbol::LeftArrow: {
-        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(c.x() - 7, c.y()), QPointF(c.x() + 7, c.y()));
-        QPainterPath head;
-        head.moveTo(c.x() - 2, c.y() - 5);
-        head.lineTo(c.x() - 7, c.y());
-        head.lineTo(c.x() - 2, c.y() + 5);
-        painter.drawPath(head);
-        return;
-    }
-    case LegendSymbol::RootSign: {
-        painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath root;
-        root.moveTo(c.x() - 8, c.y() + 1);
-        root.lineTo(c.x() - 6, c.y());
-        root.lineTo(c.x() - 3, c.y() + 6);
-        root.lineTo(c.x() + 1, c.y() - 6);
-        root.lineTo(c.x() + 8, c.y() - 6);
-        painter.drawPath(root);
-        return;
-    }
-    case LegendSymbol::Pi:
-        painter.setPen(colour);
-        painter.setFont(legendFont(15));
-        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("\u03C0"));
-        return;
-    case LegendSymbol::Text:
-        break;
-    }
-    QString legend = toQString(key.legend);
-    if (key.code == keycode::Subtract)
-        legend = QStringLiteral("\u2212"); // a minus sign as wide as the plus
-    // Signs are drawn larger than letters and digits so that they read as well.
-    const bool sign = legend.size() == 1 && !legend.at(0).isLetterOrNumber();
-    painter.setPen(colour);
-    painter.setFont(legendFont(legend.size() > 1 ? 11 : sign ? 17 : 14));
-    painter.drawText(rect, Qt::AlignCenter, legend);
-}
 
 CalculatorOpener& currentOpener() {
     static CalculatorOpener opener;
@@ -154,34 +67,6 @@ void fitText(QLabel* label, const QFont& base, int width) {
 
 } // namespace
 
-// ---- CalculatorPicture ------------------------------------------------------------------
-
-CalculatorPicture::CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint)
-    : QWidget(parent), paint_(std::move(paint)) {
-    setFixedSize(size);
-    setFocusPolicy(Qt::NoFocus);
-    // Nothing is filled behind the drawing: the window's face shows between the keys.
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void CalculatorPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paint_(painter);
-}
-
-void CalculatorPicture::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    event->accept();
-    emit mouseDown(event->button(), p.x(), p.y());
-}
-
-void CalculatorPicture::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    emit mouseUp();
-}
-
 // ---- TFormCalculatorPopUp -----------------------------------------------------------------
 
 TFormCalculatorPopUp::TFormCalculatorPopUp(QWidget* owner)
@@ -197,25 +82,20 @@ void TFormCalculatorPopUp::FormCreate() {
     setFixedSize(ClientSize);
     setModal(true);
 
-    ImageKeyPad =
-        new CalculatorPicture(this, KeyPadPlace.size(), [this](QPainter& p) { paintKeyPad(p); });
+    ImageKeyPad = new CalculatorKeyPad(this);
     ImageKeyPad->setObjectName(QStringLiteral("ImageKeyPad"));
     ImageKeyPad->move(KeyPadPlace.topLeft());
+    ImageKeyPad->setAccessibleName(QStringLiteral("Keypad"));
     connect(ImageKeyPad, &CalculatorPicture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int y) {
-                pressedKey_ = KeyPadKeyCode(x, y).value_or(-1);
-                ImageKeyPad->update();
+                ImageKeyPad->setPressedKey(KeyPadKeyCode(x, y).value_or(-1));
                 ImageKeyPadMouseDown(button, x, y);
                 // A message box during the key took the release: the key is up again.
-                if (!(QGuiApplication::mouseButtons() & button)) {
-                    pressedKey_ = -1;
-                    ImageKeyPad->update();
-                }
+                if (!(QGuiApplication::mouseButtons() & button))
+                    ImageKeyPad->setPressedKey(-1);
             });
-    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this, [this] {
-        pressedKey_ = -1;
-        ImageKeyPad->update();
-    });
+    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this,
+            [this] { ImageKeyPad->setPressedKey(-1); });
 
     LabelMemoryContent = new QLabel(this);
     LabelMemoryContent->setObjectName(QStringLiteral("LabelMemoryContent"));
@@ -223,22 +103,29 @@ void TFormCalculatorPopUp::FormCreate() {
     LabelMemoryContent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelMemoryContent->setFont(
         platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels));
-    setTextColour(LabelMemoryContent, LegendRed);
+    setTextColour(LabelMemoryContent, KeyLegendRed());
     // Presses go through to the keypad's memory field.
     LabelMemoryContent->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ImageOKbutton = new CalculatorPicture(this, OkButtonPlace.size(),
-                                          [this](QPainter& p) { paintOkButton(p); });
+    ImageOKbutton = new CalculatorPicture(
+        this, OkButtonPlace.size(), [](QPainter& p) { PaintOkButton(p, OkButtonPlace.size()); });
     ImageOKbutton->setObjectName(QStringLiteral("ImageOKbutton"));
     ImageOKbutton->move(OkButtonPlace.topLeft());
     ImageOKbutton->setToolTip(QStringLiteral("OK"));
+    ImageOKbutton->setAccessibleName(QStringLiteral("OK"));
+    ImageOKbutton->setAccessibleDescription(
+        QStringLiteral("Closes the calculator and hands its result on"));
     connect(ImageOKbutton, &CalculatorPicture::mouseDown, this,
             &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
 
-    ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(),
-                                             [this](QPainter& p) { paintSignOutline(p); });
+    ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(), [](QPainter& p) {
+        PaintSignOutline(p, SignOutlinePlace.size());
+    });
     ImageSignOutline->setObjectName(QStringLiteral("ImageSignOutline"));
     ImageSignOutline->move(SignOutlinePlace.topLeft());
+    ImageSignOutline->setAccessibleName(QStringLiteral("Operation sign"));
+    ImageSignOutline->setAccessibleDescription(
+        QStringLiteral("Shows the last operation; a press acts as OK"));
     connect(ImageSignOutline, &CalculatorPicture::mouseDown, this,
             &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
 
@@ -249,14 +136,15 @@ void TFormCalculatorPopUp::FormCreate() {
     QFont signFont = platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels);
     signFont.setBold(true);
     LabelNextCalcOperation->setFont(signFont);
-    setTextColour(LabelNextCalcOperation, LegendRed);
+    setTextColour(LabelNextCalcOperation, KeyLegendRed());
     // Presses go through to the outline around it.
     LabelNextCalcOperation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nameOperationSign();
 
     LabelCurrentCalcValue = new QLabel(this);
     LabelCurrentCalcValue->setObjectName(QStringLiteral("LabelCurrentCalcValue"));
     LabelCurrentCalcValue->setGeometry(CurrentValuePlace);
-    LabelCurrentCalcValue->setText(toQString(CalculatorNumberText(CalculatorResult)));
+    LabelCurrentCalcValue->setText(platform::ToQString(CalculatorNumberText(CalculatorResult)));
     LabelCurrentCalcValue->hide();
 
     RightEditInputDisplay = new TRightEdit(this);
@@ -266,41 +154,81 @@ void TFormCalculatorPopUp::FormCreate() {
         platform::PlatformFont(platform::FontRole::MsSansSerif, FontPixels));
     RightEditInputDisplay->setText(QStringLiteral("0"));
     RightEditInputDisplay->setSelectsAllOnFocus(false);
+    RightEditInputDisplay->setAccessibleName(QStringLiteral("Display"));
+    RightEditInputDisplay->setAccessibleDescription(
+        QStringLiteral("The number being worked out; digits typed go here"));
     RightEditInputDisplay->installEventFilter(this);
     RightEditInputDisplay->setFocus();
+    // Tab goes from the display to the keypad and back.
+    setTabOrder(RightEditInputDisplay, ImageKeyPad);
 
     showMemory();
 }
 
 void TFormCalculatorPopUp::showMemory() {
-    LabelMemoryContent->setText(toQString(CalculatorNumberText(CalculatorMemory)));
+    LabelMemoryContent->setText(platform::ToQString(CalculatorNumberText(CalculatorMemory)));
     // Long values shrink so that they never cover the "M=" legend or get cut.
     fitText(LabelMemoryContent, platform::PlatformFont(platform::FontRole::ArialNarrow, FontPixels),
             MemoryContentPlace.width() - 20);
+    LabelMemoryContent->setAccessibleName(QStringLiteral("Memory: ") + LabelMemoryContent->text());
+}
+
+void TFormCalculatorPopUp::nameOperationSign() {
+    // The sign as a word: the operation keys' spoken names.
+    const QString sign = LabelNextCalcOperation->text();
+    int code = -1;
+    if (sign.size() == 1) {
+        switch (sign.at(0).unicode()) {
+        case u'*':
+        case u'x':
+            code = keycode::Multiply;
+            break;
+        case u'/':
+            code = keycode::Divide;
+            break;
+        case u'+':
+            code = keycode::Add;
+            break;
+        case u'-':
+            code = keycode::Subtract;
+            break;
+        case u'=':
+            code = keycode::Equals;
+            break;
+        default:
+            break;
+        }
+    }
+    const std::u16string_view word = KeyPadKeySpokenName(code);
+    LabelNextCalcOperation->setAccessibleName(
+        QStringLiteral("Last operation: ") +
+        (word.empty() ? QStringLiteral("none")
+                      : QString::fromUtf16(word.data(), static_cast<qsizetype>(word.size()))));
 }
 
 CalculatorPanel TFormCalculatorPopUp::panel() const {
     CalculatorPanel p;
-    p.display.text = toU16(RightEditInputDisplay->text());
+    p.display.text = platform::ToU16String(RightEditInputDisplay->text());
     p.display.caret = RightEditInputDisplay->hasSelectedText()
                           ? RightEditInputDisplay->selectionStart()
                           : RightEditInputDisplay->cursorPosition();
-    p.memoryContent = toU16(LabelMemoryContent->text());
-    p.nextOperation = toU16(LabelNextCalcOperation->text());
-    p.currentValue = toU16(LabelCurrentCalcValue->text());
+    p.memoryContent = platform::ToU16String(LabelMemoryContent->text());
+    p.nextOperation = platform::ToU16String(LabelNextCalcOperation->text());
+    p.currentValue = platform::ToU16String(LabelCurrentCalcValue->text());
     return p;
 }
 
 void TFormCalculatorPopUp::setPanel(const CalculatorPanel& p) {
     const CalculatorPanel old = panel();
     if (p.display.text != old.display.text || p.display.caret != old.display.caret) {
-        RightEditInputDisplay->setText(toQString(p.display.text));
+        RightEditInputDisplay->setText(platform::ToQString(p.display.text));
         RightEditInputDisplay->setCursorPosition(p.display.caret);
     }
     if (p.memoryContent != old.memoryContent)
         showMemory();
-    LabelNextCalcOperation->setText(toQString(p.nextOperation));
-    LabelCurrentCalcValue->setText(toQString(p.currentValue));
+    LabelNextCalcOperation->setText(platform::ToQString(p.nextOperation));
+    nameOperationSign();
+    LabelCurrentCalcValue->setText(platform::ToQString(p.currentValue));
 }
 
 void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QString& ch) {
@@ -308,22 +236,23 @@ void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QS
     CalculatorNotice notice = CalculatorNotice::None;
     bool done = false;
     platform::RunReported([&] {
-        notice = dravenholm::Perform_ImageClickResponse(p, The_key_Code, toU16(ch));
+        notice = dravenholm::Perform_ImageClickResponse(p, The_key_Code, platform::ToU16String(ch));
         done = true;
     });
     if (!done)
         return;
     setPanel(p);
     if (notice == CalculatorNotice::NoSquareRoot)
-        platform::ShowInformation(toQString(NoSquareRootMessage));
+        platform::ShowInformation(platform::ToQString(NoSquareRootMessage));
 }
 
 void TFormCalculatorPopUp::ImageKeyPadMouseDown(Qt::MouseButton, int x, int y) {
     LabelNextCalcOperation->clear();
+    nameOperationSign();
     const auto code = KeyPadKeyCode(x, y);
     if (!code)
         return;
-    const QString name = toQString(KeyPadKeyName(*code));
+    const QString name = platform::ToQString(KeyPadKeyName(*code));
     Perform_ImageClickResponse(*code, name.left(1));
 }
 
@@ -420,8 +349,14 @@ void TFormCalculatorPopUp::done(int result) {
 }
 
 void TFormCalculatorPopUp::keyPressEvent(QKeyEvent* event) {
-    // Keys that reach the window itself (the display does not have the focus): the window's
-    // own keys act, everything else (Esc and Enter among them) does nothing.
+    // Typing on the keypad types into the display, as though the display had the focus.
+    if (ImageKeyPad->hasFocus()) {
+        QCoreApplication::sendEvent(RightEditInputDisplay, event);
+        event->accept();
+        return;
+    }
+    // Other keys that reach the window itself: the window's own keys act, everything else
+    // (Esc and Enter among them) does nothing.
     QChar key = TypedCharacter(event);
     if (!key.isNull())
         FormKeyPress(key);
@@ -443,46 +378,6 @@ bool TFormCalculatorPopUp::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormCalculatorPopUp::paintKeyPad(QPainter& painter) const {
-    for (const KeyPadKey& key : KeyPadKeys) {
-        const KeySpan& column = KeyPadColumns[static_cast<size_t>(key.code % 10)];
-        const KeySpan& row = KeyPadRows[static_cast<size_t>(key.code / 10)];
-        const QRectF rect(column.first, row.first, column.size(), row.size());
-        paintKeyFace(painter, rect, key.code == pressedKey_);
-        paintLegend(painter, key, rect);
-    }
-
-    // The memory field: a sunken panel labelled "M=" that holds the memory label.
-    const KeySpan& row = KeyPadRows[MemoryFieldRow];
-    const QRectF field(KeyPadColumns[MemoryFieldFirstColumn].first, row.first,
-                       KeyPadColumns[MemoryFieldLastColumn].last -
-                           KeyPadColumns[MemoryFieldFirstColumn].first + 1,
-                       row.size());
-    const QRectF inner = field.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(KeyBorder, 1));
-    painter.setBrush(QColor(252, 252, 246));
-    painter.drawRoundedRect(inner, 3, 3);
-    painter.setPen(QPen(QColor(200, 204, 212), 1));
-    painter.drawLine(QPointF(inner.left() + 2, inner.top() + 1.5),
-                     QPointF(inner.right() - 2, inner.top() + 1.5));
-    painter.setPen(LegendRed);
-    painter.setFont(legendFont(11));
-    painter.drawText(QRectF(field.left() + 5, field.top(), 20, field.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("M="));
-}
-
-void TFormCalculatorPopUp::paintOkButton(QPainter& painter) const {
-    const QRectF rect(0, 0, OkButtonPlace.width(), OkButtonPlace.height());
-    paintKeyFace(painter, rect, false);
-    painter.setPen(LegendRed);
-    painter.setFont(legendFont(13));
-    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("OK"));
-}
-
-void TFormCalculatorPopUp::paintSignOutline(QPainter& painter) const {
-    paintKeyFace(painter, QRectF(0, 0, SignOutlinePlace.width(), SignOutlinePlace.height()), false);
 }
 
 // ---- The outward interface ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // takes CalculatorResultText(CalculatorResult). The memory survives between runs in mem.dat.
 
 #include "CalculatorArithmetic.h"
+#include "CalculatorPicture.h"
 #include "RightEdit.h"
 
 #include <QDialog>
@@ -13,30 +14,8 @@
 #include <functional>
 
 class QLabel;
-class QPainter;
 
 namespace dravenholm {
-
-// A picture on the calculator: paints itself and reports mouse presses (any button) in its own
-// coordinates.
-class CalculatorPicture : public QWidget {
-    Q_OBJECT
-public:
-    using PaintFunction = std::function<void(QPainter&)>;
-    CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint);
-
-signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
-    void mouseUp();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    PaintFunction paint_;
-};
 
 class TFormCalculatorPopUp : public QDialog {
     Q_OBJECT
@@ -44,7 +23,7 @@ public:
     explicit TFormCalculatorPopUp(QWidget* owner = nullptr);
 
     // Controls, in painting order.
-    CalculatorPicture* ImageKeyPad = nullptr;
+    CalculatorKeyPad* ImageKeyPad = nullptr;
     QLabel* LabelMemoryContent = nullptr;
     CalculatorPicture* ImageOKbutton = nullptr;
     CalculatorPicture* ImageSignOutline = nullptr;
@@ -68,9 +47,6 @@ public:
     // goes to (x, y).
     void PlaceAt(int x, int y);
 
-    // The key drawn pressed while the mouse button is down (-1: none).
-    int pressedKey() const { return pressedKey_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,11 +60,7 @@ private:
     CalculatorPanel panel() const;
     void setPanel(const CalculatorPanel& panel);
     void showMemory();
-    void paintKeyPad(QPainter& painter) const;
-    void paintOkButton(QPainter& painter) const;
-    void paintSignOutline(QPainter& painter) const;
-
-    int pressedKey_ = -1;
+    void nameOperationSign();
 };
 
 // The one calculator window, created on first use.

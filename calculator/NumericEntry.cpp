@@ -31,15 +31,11 @@ char16_t decimalSeparator() {
     return NumberFormat().decimalSeparator;
 }
 
-bool isSeparator(char16_t c, char16_t separator) {
-    return IsDecimalSeparatorCharacter(c, separator);
-}
-
 bool inKeyClass(char16_t c, bool allowMinus, char16_t separator) {
     if (c > LastClassCharacter)
         return false;
     return c == Backspace || c == Tab || c == CarriageReturn || isDigit(c) ||
-           isSeparator(c, separator) || (allowMinus && c == u'-');
+           IsDecimalSeparatorCharacter(c, separator) || (allowMinus && c == u'-');
 }
 
 } // namespace
@@ -60,8 +56,8 @@ KeyRefusal FilterNumericKey(const EntryField& field, char16_t& key, bool allowMi
     if (!isDigit(key))
         return KeyRefusal::None;
 
-    const size_t found =
-        isSeparator(separator, separator) ? text.find(separator) : std::u16string::npos;
+    const size_t found = IsDecimalSeparatorCharacter(separator, separator) ? text.find(separator)
+                                                                           : std::u16string::npos;
     const int length = static_cast<int>(text.size());
     const int separatorPosition =
         found == std::u16string::npos ? length + 1 : static_cast<int>(found) + 1;

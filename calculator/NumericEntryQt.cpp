@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "NumericEntry.h"
+#include "Utf16Text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,11 +14,9 @@ namespace {
 
 void ShowRefusal(KeyRefusal refusal) {
     if (refusal == KeyRefusal::PreDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PreDecimalLimitMessage)));
+        platform::ShowInformation(platform::ToQString(PreDecimalLimitMessage));
     else if (refusal == KeyRefusal::PostDecimalLimit)
-        platform::ShowInformation(
-            QString::fromStdU16String(std::u16string(PostDecimalLimitMessage)));
+        platform::ShowInformation(platform::ToQString(PostDecimalLimitMessage));
 }
 
 } // namespace
@@ -26,7 +25,7 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
                       int postDecimalLimit) {
     EntryField field;
     if (control) {
-        field.text = control->text().toStdU16String();
+        field.text = platform::ToU16String(control->text());
         field.caret =
             control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
     }
@@ -42,11 +41,11 @@ bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, 
     if (!control || control->isReadOnly())
         return false;
     EntryField field;
-    field.text = control->text().toStdU16String();
+    field.text = platform::ToU16String(control->text());
     field.caret =
         control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
     const int selected = control->hasSelectedText() ? control->selectedText().size() : 0;
-    const std::u16string pasted = text.toStdU16String();
+    const std::u16string pasted = platform::ToU16String(text);
     const PasteOutcome outcome =
         PasteNumericText(field, selected, pasted, allowMinus, preDecimalLimit, postDecimalLimit);
     if (outcome.refusal == KeyRefusal::Silent) {
@@ -58,13 +57,13 @@ bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, 
         return false;
     }
     // The edit inserts the text itself, so that undo knows the paste as one step.
-    control->insert(QString::fromStdU16String(outcome.field.text)
+    control->insert(platform::ToQString(outcome.field.text)
                         .mid(field.caret, outcome.field.caret - field.caret));
     return true;
 }
 
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative) {
-    const std::u16string text = control ? control->text().toStdU16String() : std::u16string();
+    const std::u16string text = control ? platform::ToU16String(control->text()) : std::u16string();
     return ReadNumericEntry(text, valid, allowZero, allowNegative);
 }
 

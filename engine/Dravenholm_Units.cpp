@@ -48,16 +48,15 @@ double fromArea(UnitIndex fromUnit, double squareMetres, UnitIndex toUnit) {
 }
 
 // Circular measure: the base is the area; radius, diameter and circumference follow from it.
+// The diameter comes first, whatever the to-unit: an area below zero has none.
 double fromCircleArea(double area, UnitIndex toUnit) {
-    if (toUnit == unit::CircleArea)
-        return area;
-    if (!IsCircularMeasureLength(toUnit))
-        return NoRoutineValue;
     const X diameter = Sqrt(X(area) * 4 / Pi);
     switch (toUnit) {
     case unit::Radius: return ToDouble(diameter / 2);
     case unit::Diameter: return ToDouble(diameter);
-    default: return ToDouble(diameter * Pi);
+    case unit::Circumference: return ToDouble(diameter * Pi);
+    case unit::CircleArea: return area;
+    default: return NoRoutineValue;
     }
 }
 
@@ -122,14 +121,20 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value) {
     return c;
 }
 
-std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
-                          ResultFormat format) {
+std::string_view ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                               ResultFormat format, NumberTextBuffer& buffer) {
     if (decimals < 0 || decimals > 16)
         throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
     double v = ConvertValue(fromUnit, toUnit, value);
-    if (std::fabs(v) < ResultZeroLimit)
+    if (std::fabs(static_cast<long double>(v)) < ResultZeroLimit)
         v = 0;
-    return FormatResult(v, decimals, format);
+    return FormatResult(v, decimals, format, buffer);
+}
+
+std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                          ResultFormat format) {
+    NumberTextBuffer buffer;
+    return std::string(ConvertToText(fromUnit, toUnit, decimals, value, format, buffer));
 }
 
 double ReduceByTurns(double angle, long double turn) {

@@ -41,8 +41,9 @@ inline constexpr double NoRoutineValue = -1e18;
 // Compared in extended precision, where it is exact (as a double it would equal
 // NoRoutineValue).
 inline constexpr long double NoRoutineLimit = -999999999999999998.0L;
-// Converted values of smaller magnitude are shown as zero.
-inline constexpr double ResultZeroLimit = 9e-14;
+// Converted values of smaller magnitude are shown as zero. Compared in extended precision,
+// nearer the decimal 9e-14 than a double can be: the double nearest 9e-14 lies below it.
+inline constexpr long double ResultZeroLimit = 9e-14L;
 
 // The value in the unit's category base unit; NoRoutineValue for an index above 330.
 // Arithmetic faults of the rule reach the caller; a non-finite value is refused.
@@ -55,6 +56,10 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value);
 // The converted value as the text the main window shows.
 std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
                           ResultFormat format);
+// The same text written into the caller's buffer, without allocating; the view points into
+// the buffer. For callers that convert many values (tables, the command line's batches).
+std::string_view ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,
+                               ResultFormat format, NumberTextBuffer& buffer);
 
 // Inverse rules used inside ConvertValue.
 double DegreesToSine(double angle);

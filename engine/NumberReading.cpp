@@ -21,10 +21,6 @@ char16_t decimalSeparator() {
     return NumberFormat().decimalSeparator;
 }
 
-bool isSeparator(char16_t c, char16_t separator) {
-    return IsDecimalSeparatorCharacter(c, separator);
-}
-
 // The whole text must be: optional "-", digits, optionally one separator and digits, with at
 // least a digit or the separator after the "-". Returns the text in the form from_chars reads.
 bool toPlainNumber(std::u16string_view text, char16_t separator, std::string& plain) {
@@ -41,7 +37,7 @@ bool toPlainNumber(std::u16string_view text, char16_t separator, std::string& pl
         if (isDigit(c)) {
             plain.push_back(static_cast<char>(c));
             any = true;
-        } else if (isSeparator(c, separator) && !seenSeparator) {
+        } else if (IsDecimalSeparatorCharacter(c, separator) && !seenSeparator) {
             plain.push_back('.');
             seenSeparator = true;
             any = true;
@@ -75,7 +71,7 @@ void NormalizeDecimalSeparator(std::u16string& text) {
 bool IsNumericText(std::u16string_view text) {
     const char16_t separator = decimalSeparator();
     for (const char16_t c : text)
-        if (!(c == u'-' || isDigit(c) || isSeparator(c, separator)))
+        if (!(c == u'-' || isDigit(c) || IsDecimalSeparatorCharacter(c, separator)))
             return false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace dravenholm {
@@ -115,124 +116,176 @@ void checkFinite(double v) {
         throw EngineArgumentError("A number to be written is not a finite value.");
 }
 
-// Appends the exponent: "-" when negative ("+" too when asked), at least minDigits digits.
-void appendExponent(std::string& text, int exponent, int minDigits, bool plusSign) {
+void checkDecimals(int decimals) {
+    if (decimals < 0 || decimals > 16)
+        throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
+}
+
+// Writes a text into a buffer of NumberTextCapacity characters, which every form here fits.
+struct TextOut {
+    char* p;
+
+    void put(char c) { *p++ = c; }
+    void put(std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    }
+    void fill(int count, char c) {
+        if (count <= 0)
+            return;
+        std::memset(p, c, static_cast<size_t>(count));
+        p += count;
+    }
+    // A UTF-16 code unit (a separator) as UTF-8; 0 writes nothing.
+    void separator(char16_t c) {
+        if (c == 0)
+            return;
+        if (c < 0x80) {
+            put(static_cast<char>(c));
+        } else if (c < 0x800) {
+            put(static_cast<char>(0xC0 | (c >> 6)));
+            put(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            put(static_cast<char>(0xE0 | (c >> 12)));
+            put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            put(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+};
+
+std::string_view textBetween(const char* begin, const TextOut& out) {
+    return {begin, static_cast<size_t>(out.p - begin)};
+}
+
+// The exponent: "-" when negative ("+" too when asked), at least minDigits digits.
+void putExponent(TextOut& out, int exponent, int minDigits, bool plusSign) {
     if (exponent < 0)
-        text.push_back('-');
+        out.put('-');
     else if (plusSign)
-        text.push_back('+');
+        out.put('+');
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
     const int count = static_cast<int>(end - digits);
-    if (count < minDigits)
-        text.append(static_cast<size_t>(minDigits - count), '0');
-    text.append(digits, end);
+    out.fill(minDigits - count, '0');
+    out.put(std::string_view(digits, static_cast<size_t>(count)));
 }
 
 // "1.5E20": the first digit, the further digits if any, "E" and the exponent.
-std::string shortScientific(const Decimal& d, int minExponentDigits) {
-    std::string text;
-    text.reserve(24);
+void putShortScientific(TextOut& out, const Decimal& d, int minExponentDigits) {
     if (d.negative)
-        text.push_back('-');
-    text.push_back(d.digits()[0]);
+        out.put('-');
+    out.put(d.digits()[0]);
     if (d.count > 1) {
-        AppendSeparator(text, NumberFormat().decimalSeparator);
-        text.append(d.digits().substr(1));
+        out.separator(NumberFormat().decimalSeparator);
+        out.put(d.digits().substr(1));
     }
-    text.push_back('E');
-    appendExponent(text, d.firstDigitExponent(), minExponentDigits, false);
-    return text;
+    out.put('E');
+    putExponent(out, d.firstDigitExponent(), minExponentDigits, false);
 }
 
 // Fixed notation of an already rounded decimal with exactly `decimals` places.
-std::string fixedText(const Decimal& d, int decimals, bool groupThousands) {
+void putFixed(TextOut& out, const Decimal& d, int decimals, bool groupThousands) {
     const auto& format = NumberFormat();
-    std::string text;
-    text.reserve(static_cast<size_t>(std::max(d.pointPos, 1) * 2 + decimals + 4));
     if (d.negative && !d.isZero())
-        text.push_back('-');
+        out.put('-');
     const int integerDigits = std::max(d.pointPos, 1);
     for (int e = integerDigits - 1; e >= 0; --e) {
-        text.push_back(d.digitAt(e));
+        out.put(d.digitAt(e));
         if (groupThousands && e > 0 && e % 3 == 0)
-            AppendSeparator(text, format.thousandsSeparator);
+            out.separator(format.thousandsSeparator);
     }
     if (decimals > 0) {
-        AppendSeparator(text, format.decimalSeparator);
+        out.separator(format.decimalSeparator);
         for (int e = -1; e >= -decimals; --e)
-            text.push_back(d.digitAt(e));
+            out.put(d.digitAt(e));
     }
-    return text;
 }
 
 constexpr int kSignificant = 15;
 
+// 15 significant digits without trailing zeros: fixed notation from 10^smallestFixedExponent
+// below 1E15, the short scientific form outside.
+void putGeneral(TextOut& out, double value, int smallestFixedExponent) {
+    checkFinite(value);
+    const Decimal d = roundDecimal(value, kSignificant, -1);
+    if (d.isZero()) {
+        out.put('0');
+        return;
+    }
+    const int e = d.firstDigitExponent();
+    if (e < smallestFixedExponent || e >= kSignificant)
+        putShortScientific(out, d, 0);
+    else
+        putFixed(out, d, std::max(0, d.count - d.pointPos), false);
+}
+
+template <typename Write> std::string textOf(Write write) {
+    NumberTextBuffer buffer;
+    TextOut out{buffer.data()};
+    write(out);
+    return std::string(textBetween(buffer.data(), out));
+}
+
 } // namespace
 
 void AppendSeparator(std::string& text, char16_t c) {
-    if (c == 0)
-        return;
-    if (c < 0x80) {
-        text.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    char bytes[3];
+    TextOut out{bytes};
+    out.separator(c);
+    text.append(bytes, out.p);
 }
 
-std::string FormatResult(double value, int decimals, ResultFormat format) {
+std::string_view FormatResult(double value, int decimals, ResultFormat format,
+                              NumberTextBuffer& buffer) {
     checkFinite(value);
-    if (decimals < 0 || decimals > 16)
-        throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
+    checkDecimals(decimals);
+    TextOut out{buffer.data()};
 
     if (format == ResultFormat::Scientific) {
         const Decimal d = roundDecimal(value, kSignificant, -1);
-        std::string text;
-        text.reserve(26);
         if (d.negative)
-            text.push_back('-');
-        text.push_back(d.isZero() ? '0' : d.digits()[0]);
-        AppendSeparator(text, NumberFormat().decimalSeparator);
+            out.put('-');
+        out.put(d.isZero() ? '0' : d.digits()[0]);
+        out.separator(NumberFormat().decimalSeparator);
         if (!d.isZero())
-            text.append(d.digits().substr(1));
-        text.append(static_cast<size_t>(kSignificant - std::max(d.count, 1)), '0');
-        text.push_back('E');
-        appendExponent(text, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
-        return text;
+            out.put(d.digits().substr(1));
+        out.fill(kSignificant - std::max(d.count, 1), '0');
+        out.put('E');
+        putExponent(out, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);
+        return textBetween(buffer.data(), out);
     }
 
     const Decimal d = roundDecimal(value, kSignificant, decimals);
     if (d.pointPos > kSignificant)
-        return shortScientific(d, decimals <= 4 ? decimals : 0);
-    return fixedText(d, decimals, format == ResultFormat::Number);
+        putShortScientific(out, d, decimals <= 4 ? decimals : 0);
+    else
+        putFixed(out, d, decimals, format == ResultFormat::Number);
+    return textBetween(buffer.data(), out);
+}
+
+std::string FormatResult(double value, int decimals, ResultFormat format) {
+    NumberTextBuffer buffer;
+    return std::string(FormatResult(value, decimals, format, buffer));
 }
 
 std::string FormatGeneral(double value) {
-    checkFinite(value);
-    const Decimal d = roundDecimal(value, kSignificant, -1);
-    if (d.isZero())
-        return "0";
-    const int e = d.firstDigitExponent();
-    if (e < -4 || e >= kSignificant)
-        return shortScientific(d, 0);
-    const int decimals = std::max(0, d.count - d.pointPos);
-    return fixedText(d, decimals, false);
+    return textOf([&](TextOut& out) { putGeneral(out, value, -4); });
+}
+
+std::string FormatFactor(double value) {
+    return textOf([&](TextOut& out) { putGeneral(out, value, -6); });
 }
 
 std::string FormatTrimmed(double value, int decimals) {
     checkFinite(value);
+    checkDecimals(decimals);
     const Decimal d = roundDecimal(value, kSignificant, decimals);
     if (d.pointPos > kSignificant)
         return FormatGeneral(value);
     // The rounded digits carry no trailing zeros, so writing only the places they
     // occupy is the fixed text with its trailing zeros removed.
     const int places = std::clamp(d.count - d.pointPos, 0, decimals);
-    return fixedText(d, places, false);
+    return textOf([&](TextOut& out) { putFixed(out, d, places, false); });
 }
 
 } // namespace dravenholm

@@ -198,6 +198,8 @@ void TFormDravenholm::showEvent(QShowEvent* event) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    // A box about the saved entry comes up over the window, once that is on the screen.
+    const platform::BoxesAfterShow boxesAfterShow(this);
     platform::RunReported([this] { FormShow(); });
 }
 

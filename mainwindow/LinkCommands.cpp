@@ -5,6 +5,7 @@
 #include "Dravenholm_Splash.h"
 #include "HelpViewer.h"
 #include "LinkAddresses.h"
+#include "MessageBoxes.h"
 
 #include <QTimer>
 
@@ -42,6 +43,9 @@ void TFormDravenholm::About1Click() {
 }
 
 void TFormDravenholm::TimerSplashShowTimer() {
+    // The splash never covers a box: it comes once the boxes are answered.
+    if (platform::BoxesPending())
+        return;
     SetTimerInterval(TimerSplashShow, 0);
     TFormDravenholmSplash* splash = FormDravenholmSplash();
     // The splash always ends by itself, also when it comes up before the first show armed

@@ -10,6 +10,7 @@
 #include "LogPrinting.h"
 #include "MessageBoxes.h"
 #include "SendEmail.h"
+#include "Utf16Text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ void TFormDravenholm::BitBtnEmailLogClick() {
     MailParameters parameters;
     parameters.SetValue(u"to", u""); // no recipient
     parameters.SetValue(u"subject", u"DRAVENHOLM - Results Log");
-    parameters.SetValue(u"body", body.toStdU16String());
+    parameters.SetValue(u"body", platform::ToU16String(body));
     SendEmail(this, parameters); // the result is not looked at; failures have shown their box
 }
 

@@ -9,6 +9,7 @@
 #include "Picture.h"
 #include "SettingsFile.h"
 #include "SystemLocale.h"
+#include "Utf16Text.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,15 +40,6 @@ int PointsOf(const QFont& font) {
 
 QString SettingsPath() {
     return platform::DataFilePath(QString::fromLatin1(SettingsFileName));
-}
-
-std::u16string ToU16(const QString& text) {
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
-}
-
-QString FromU16(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The main window's font size in points, as the settings file and the size commands see it.
@@ -103,10 +95,10 @@ void TFormDravenholm::ApplySavedSettings(const SavedSettings& saved) {
     Usethousandsseparator1->setChecked(saved.thousandsSeparator);
     Scientificformat1->setChecked(saved.scientific);
     ApplyScientificDisplay();
-    // An entry field cuts a longer text; such a file is refused instead.
-    const QString value = FromU16(saved.value);
+    // The entry is kept whole: an entry field would cut a text longer than its limit.
+    const QString value = platform::ToQString(saved.value);
     if (value.size() > EditFromValue->maxLength())
-        throw std::length_error("the saved entry is longer than the entry field holds");
+        EditFromValue->setMaxLength(int(value.size()));
     EditFromValue->setText(value);
 }
 
@@ -120,7 +112,7 @@ SavedSettings TFormDravenholm::CurrentSettings() const {
     settings.spelling = CurrentSpelling();
     settings.thousandsSeparator = Usethousandsseparator1->isChecked();
     settings.scientific = Scientificformat1->isChecked();
-    settings.value = ToU16(EditFromValue->text());
+    settings.value = platform::ToU16String(EditFromValue->text());
     return settings;
 }
 

@@ -1,9 +1,11 @@
 #include "SettingsFile.h"
 
-#include "LogFileFormat.h"
+#include "SafeFile.h"
+
+#include "TextEncoding.h"
+#include "TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <charconv>
@@ -14,24 +16,6 @@ namespace dravenholm {
 namespace {
 
 constexpr int LineCount = 9;
-
-// The lines of the text; a line ends at CR LF, LF or CR. Lines the text lacks are empty.
-std::vector<std::u16string> splitLines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (start < text.size() && lines.size() < LineCount) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines.emplace_back(text.substr(start, end - start));
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    lines.resize(LineCount);
-    return lines;
-}
 
 // A whole line as a decimal integer with an optional sign; nothing for anything else
 // (empty, blanks, other characters, out of the int range).
@@ -66,9 +50,8 @@ int RowInRange(int row, int count) {
 std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     if (bytes.size() > MaxSettingsFileSize)
         return std::nullopt;
-    const std::u16string text = resultslog::IsValidUtf8(bytes) ? resultslog::DecodeUtf8(bytes)
-                                                               : resultslog::DecodeWindows1252(bytes);
-    const std::vector<std::u16string> lines = splitLines(text);
+    std::vector<std::u16string> lines = text::ReadTextLines(bytes);
+    lines.resize(LineCount);
 
     std::array<int, 5> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -78,8 +61,6 @@ std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
         numbers[i] = *number;
     }
     if (numbers[0] < MinSettingsFontSize || numbers[0] > MaxSettingsFontSize)
-        return std::nullopt;
-    if (lines[8].size() > MaxSettingsValueLength)
         return std::nullopt;
 
     SavedSettings settings;
@@ -93,7 +74,7 @@ std::optional<SavedSettings> ParseSettings(std::string_view bytes) {
     settings.spelling = lines[5] == u"USA" ? Spelling::USA : Spelling::Europe;
     settings.thousandsSeparator = lines[6] != u"FALSE";
     settings.scientific = lines[7] != u"FALSE";
-    settings.value = lines[8];
+    settings.value = std::move(lines[8]);
     return settings;
 }
 
@@ -111,7 +92,7 @@ std::string FormatSettings(const SavedSettings& settings) {
     line(settings.spelling == Spelling::USA ? "USA" : "EUROPE");
     line(settings.thousandsSeparator ? "TRUE" : "FALSE");
     line(settings.scientific ? "TRUE" : "FALSE");
-    out += resultslog::EncodeUtf8(settings.value);
+    out += text::EncodeUtf8(settings.value);
     out.append("\r\n");
     return out;
 }
@@ -140,21 +121,9 @@ std::optional<SavedSettings> ReadSettingsFile(const QString& path, bool& malform
 
 bool WriteSettingsFile(const QString& path, const SavedSettings& settings) {
     const std::string text = FormatSettings(settings);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit) shows here: through
-    // the write buffer it would go unnoticed and commit() would put a cut-short file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (text.size() > MaxSettingsFileSize)
         return false;
-    qint64 written = 0;
-    while (written < qint64(text.size())) {
-        const qint64 step = file.write(text.data() + written, qint64(text.size()) - written);
-        if (step <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        written += step;
-    }
-    return file.commit();
+    return platform::WriteFileSafely(path, text);
 }
 
 } // namespace dravenholm

@@ -23,11 +23,10 @@ inline constexpr const char* SettingsFileName = "Dravenholm.ini";
 // Font sizes a window can be drawn with; a size outside makes the file malformed.
 inline constexpr int MinSettingsFontSize = 6;
 inline constexpr int MaxSettingsFontSize = 36;
-// The longest entry text line 9 may carry (what an entry field holds); a longer line makes the
-// file malformed rather than being cut.
-inline constexpr std::size_t MaxSettingsValueLength = 32767;
-// Larger files are not settings files.
-inline constexpr std::size_t MaxSettingsFileSize = 65536;
+// Larger files are not settings files. The limit lies far beyond what the program writes: an
+// entry text of millions of characters still fits, and the writer keeps the previous file
+// rather than write one that the reader would refuse.
+inline constexpr std::size_t MaxSettingsFileSize = 64u << 20;
 
 inline constexpr int DecimalPlacesRowCount = 17; // "0" to "16"
 
@@ -47,9 +46,9 @@ struct SavedSettings {
 
 // The settings held in the text of a settings file, brought into range: decimals 0-16,
 // category 0-23, both unit rows within the category's units. Lines the text lacks read as
-// empty. Nothing when the text is malformed: line 1-5 not an integer, a font size outside
-// the sane range, line 9 too long, or the text too large.
-// The text is UTF-8; text that is not valid UTF-8 is read as Windows-1252.
+// empty; line 9 is kept whole, whatever its length. Nothing when the text is malformed:
+// line 1-5 not an integer, a font size outside the sane range, or the text too large.
+// The text is read by the rules of every text file of the program (TextFile.h).
 std::optional<SavedSettings> ParseSettings(std::string_view text);
 
 // The nine lines as written to the file (UTF-8, CR LF after every line).
@@ -62,7 +61,8 @@ int RowInRange(int row, int count);
 // that exists but cannot be read or parsed (the caller deletes it and applies the defaults).
 std::optional<SavedSettings> ReadSettingsFile(const QString& path, bool& malformed);
 // Writes a new file and only then puts it in place of the old one, so that a failed or
-// interrupted write leaves the previous file as it was. False when writing failed.
+// interrupted write leaves the previous file as it was. False when writing failed or the
+// text would be larger than a settings file may be.
 bool WriteSettingsFile(const QString& path, const SavedSettings& settings);
 
 } // namespace dravenholm

@@ -1,16 +1,22 @@
-// Program entry: one running copy per user, then the program's windows in their order and the
-// message loop.
+// Program entry: the command line when it is asked for; otherwise one running copy per user, then
+// the program's windows in their order and the message loop.
 #include "CalculatorPopUp.h"
+#include "CommandLine.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
 #include "ErrorReport.h"
+#include "MessageBoxes.h"
 #include "SingleInstance.h"
 #include "SystemLocale.h"
 
 #include <QEvent>
 #include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,10 +33,25 @@ public:
     }
 };
 
+// The command line with the user's number format; unit names in the spelling the program
+// chooses for the locale.
+int runCommandLine(int argc, char** argv) {
+    using namespace dravenholm;
+    platform::ApplySystemNumberFormat();
+    const Spelling spelling =
+        platform::SystemLocaleIsEnglishUS() ? Spelling::USA : Spelling::Europe;
+    return cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), spelling, stdin,
+                               stdout, stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace dravenholm;
+    // The command line converts without a window: decided before the one-copy rule, the
+    // application object or any widget exists.
+    if (cli::IsCommandLine(argc, argv))
+        return runCommandLine(argc, argv);
     // Before anything else: a later copy brings the running one forward and ends here,
     // without a window and without touching the settings file.
     if (platform::AlreadyRunning(QString::fromLatin1(platform::InstanceBlockName), 1))
@@ -41,6 +62,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
     platform::ApplySystemNumberFormat();
+    // Without the one-copy rule two copies would overwrite each other's settings and memory
+    // file: say why and end, before any window or file of the program exists.
+    if (const QString failure = platform::InstanceRuleFailure(); !failure.isEmpty()) {
+        platform::ShowError(failure);
+        return 1;
+    }
 
     TFormDravenholm window; // the main window; its creation runs FormCreate
     CreateFormDravenholmSplash(&window);

@@ -1,7 +1,13 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <vector>
 
 namespace dravenholm::platform {
 
@@ -12,6 +18,9 @@ BoxHandler& currentHandler() {
     return handler;
 }
 
+// Longest a box waits for its window to reach the screen.
+constexpr int HoldLimitMs = 3000;
+
 QWidget* dialogParent() {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
@@ -19,11 +28,90 @@ QWidget* dialogParent() {
     return parent;
 }
 
-BoxAnswer ask(const BoxRequest& request) {
+BoxAnswer ask(const BoxRequest& request, QWidget* parent = nullptr);
+
+// The boxes that wait for a window to reach the screen.
+class BoxHold : public QObject {
+public:
+    static BoxHold*& current() {
+        static BoxHold* hold = nullptr;
+        return hold;
+    }
+
+    explicit BoxHold(QWidget* window) : window_(window) {
+        current() = this;
+        if (QWindow* handle = window->windowHandle())
+            handle->installEventFilter(this);
+        connect(window, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(0, this, [this] { release(); }); });
+        QTimer::singleShot(HoldLimitMs, this, [this] { release(); });
+    }
+    ~BoxHold() override {
+        if (current() == this)
+            current() = nullptr;
+    }
+
+    bool holds(const BoxRequest& request) const {
+        return request.kind != BoxKind::Confirmation && capturing_ && window_;
+    }
+    // No more boxes are taken in; those taken wait for the window, if there are any.
+    void endCapture() {
+        capturing_ = false;
+        if (waiting_.empty())
+            release();
+        else if (window_ && window_->windowHandle() && window_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { release(); });
+    }
+    void add(const BoxRequest& request) { waiting_.push_back(request); }
+    bool pending() const { return !waiting_.empty(); }
+
+    // Shows the boxes that waited, over the window, and ends the hold.
+    void release() {
+        if (released_)
+            return;
+        released_ = true;
+        if (current() == this)
+            current() = nullptr;
+        const std::vector<BoxRequest> waiting = std::move(waiting_);
+        waiting_.clear();
+        for (const BoxRequest& request : waiting)
+            ask(request, window_);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !capturing_ && window_ &&
+            window_->windowHandle() == watched && window_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { release(); }); // once the window is drawn
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::vector<BoxRequest> waiting_;
+    bool capturing_ = true;
+    bool released_ = false;
+};
+
+int& openBoxes() {
+    static int count = 0;
+    return count;
+}
+
+BoxAnswer ask(const BoxRequest& request, QWidget* parent) {
+    if (BoxHold* hold = BoxHold::current(); hold && hold->holds(request)) {
+        hold->add(request);
+        return BoxAnswer::Ok;
+    }
+    ++openBoxes();
+    struct Closed {
+        ~Closed() { --openBoxes(); }
+    } closed;
     if (const auto& handler = currentHandler())
         return handler(request);
 
-    QMessageBox box(dialogParent());
+    QMessageBox box(parent ? parent : dialogParent());
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.kind) {
@@ -49,6 +137,22 @@ BoxAnswer ask(const BoxRequest& request) {
 
 } // namespace
 
+BoxesAfterShow::BoxesAfterShow(QWidget* window) {
+    if (BoxHold* earlier = BoxHold::current())
+        earlier->release();
+    if (window && qApp)
+        new BoxHold(window);
+}
+
+BoxesAfterShow::~BoxesAfterShow() {
+    if (BoxHold* hold = BoxHold::current())
+        hold->endCapture();
+}
+
+bool BoxesPending() {
+    return openBoxes() > 0 || (BoxHold::current() && BoxHold::current()->pending());
+}
+
 void ShowInformation(const QString& text) {
     ask({BoxKind::Information, QStringLiteral("Information"), text});
 }
@@ -65,6 +169,8 @@ ScopedBoxHandler::ScopedBoxHandler(BoxHandler handler) : previous_(currentHandle
     currentHandler() = std::move(handler);
 }
 
-ScopedBoxHandler::~ScopedBoxHandler() { currentHandler() = std::move(previous_); }
+ScopedBoxHandler::~ScopedBoxHandler() {
+    currentHandler() = std::move(previous_);
+}
 
 } // namespace dravenholm::platform

@@ -29,6 +29,19 @@ bool AskConfirmation(const QString& text);
 // Error box with the given title (the program's name when none is given), one "OK" button.
 void ShowError(const QString& text, const QString& title = QString());
 
+// While this lives (a window's first show), boxes that need no answer do not come up at once:
+// they wait until `window` is on the screen and then come up over it, in the order they were
+// asked. A question is asked at once.
+class BoxesAfterShow {
+public:
+    explicit BoxesAfterShow(QWidget* window);
+    ~BoxesAfterShow();
+    BoxesAfterShow(const BoxesAfterShow&) = delete;
+    BoxesAfterShow& operator=(const BoxesAfterShow&) = delete;
+};
+// True while a box is open or waiting to come up.
+bool BoxesPending();
+
 // Replaces the modal boxes while it lives; the previous handler comes back afterwards.
 class ScopedBoxHandler {
 public:

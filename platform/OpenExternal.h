@@ -9,8 +9,10 @@
 namespace dravenholm::platform {
 
 // A bare host name ("www.example.com") gets "https://"; a path to an existing file opens as a
-// file. False when no program could open it.
-bool OpenDocumentOrAddress(const QString& target);
+// file. Returns at once, without waiting for the desktop's opener: false when no opener could
+// be started. `failedLater`, when given, runs afterwards in the GUI thread if the opener that
+// was started ends reporting that it could not open the target.
+bool OpenDocumentOrAddress(const QString& target, std::function<void()> failedLater = {});
 
 // The URL that OpenDocumentOrAddress hands on for a target.
 QString NormalizedTarget(const QString& target);

@@ -30,7 +30,9 @@ QString DataFolder() {
         return overrideFolder();
     static const QString folder = [] {
         const QString programFolder = ProgramFolder();
-        if (folderIsWritable(programFolder))
+        // A folder under /usr belongs to the package manager, even where root could write it.
+        const bool systemInstall = programFolder.startsWith(QStringLiteral("/usr/"));
+        if (!systemInstall && folderIsWritable(programFolder))
             return programFolder;
         QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
         if (config.isEmpty())

@@ -5,26 +5,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <deque>
 #include <memory>
 
-#ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#endif
 
 namespace dravenholm::platform {
 
@@ -35,19 +35,16 @@ constexpr int ReachTimeoutMs = 5000;
 constexpr int RetryPauseMs = 50;
 // A peer that has not sent the whole request by then is dropped.
 constexpr int PeerTimeoutMs = 2000;
-// Connections answered at the same time; further ones are closed at once.
-constexpr int MaxPeers = 8;
+// Connections read at the same time. A further one takes the place of the oldest, so that
+// connections left idle never keep a later copy's request out.
+constexpr std::size_t MaxPeers = 8;
 
 QString userName() {
     QString name;
-#ifdef Q_OS_UNIX
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name)
         name = QString::fromLocal8Bit(entry->pw_name);
     if (name.isEmpty())
         name = QString::number(::getuid());
-#else
-    name = qEnvironmentVariable("USERNAME");
-#endif
     // Only characters that are safe in a file name.
     for (QChar& c : name) {
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') &&
@@ -57,9 +54,62 @@ QString userName() {
     return name.isEmpty() ? QStringLiteral("user") : name;
 }
 
-QString lockPath(const QString& blockName, int place) {
-    return InstanceFolder() + QLatin1Char('/') + blockName + QLatin1Char('-') + userName() +
-           QLatin1Char('-') + QString::number(place) + QStringLiteral(".lock");
+QString channelIn(const QString& folder, const QString& blockName) {
+    return folder + QLatin1Char('/') + blockName + QLatin1Char('-') + userName();
+}
+
+QString lockPath(const QString& folder, const QString& blockName, int place) {
+    return channelIn(folder, blockName) + QLatin1Char('-') + QString::number(place) +
+           QStringLiteral(".lock");
+}
+
+bool fillAddress(sockaddr_un& address, const QString& channel) {
+    const QByteArray path = QFile::encodeName(channel);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The folders that may hold the lock and the channel, in the order they are tried: the
+// user's runtime folder, then one of our own in the temporary folder (never the shared
+// temporary folder itself, where another user could take the lock's name first).
+QStringList candidateFolders() {
+    QStringList folders;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        folders << runtime;
+    QString temporary = QDir::tempPath();
+    if (temporary.isEmpty()) // the temporary folder named in the environment does not exist
+        temporary = QStringLiteral("/tmp");
+    folders << temporary + QStringLiteral("/dravenholm-") + QString::number(::getuid());
+    return folders;
+}
+
+// Why `folder` cannot hold the lock and the channel; empty when it can. Our own folder in the
+// temporary folder is made here when it is missing.
+QString folderProblem(const QString& folder, const QString& blockName) {
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700); // fails harmlessly where it exists
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return systemError(errno);
+    if (!S_ISDIR(status.st_mode))
+        return QStringLiteral("not a folder");
+    if (status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
+        return QStringLiteral("not private to the user");
+    if (::access(path.constData(), W_OK | X_OK) != 0)
+        return systemError(errno);
+    sockaddr_un address;
+    if (!fillAddress(address, channelIn(folder, blockName)))
+        return QStringLiteral("its path is too long for a local socket");
+    return QString();
 }
 
 enum class PlaceResult { Taken, AllHeld, Unusable };
@@ -77,12 +127,21 @@ QString& keptBlockName() {
     return name;
 }
 
-PlaceResult takePlace(const QString& blockName, int copiesAllowed) {
-    if (InstanceFolder().isEmpty())
-        return PlaceResult::Unusable;
+// The folder AlreadyRunning settled on.
+QString& chosenFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString& ruleFailure() {
+    static QString text;
+    return text;
+}
+
+PlaceResult takePlace(const QString& folder, const QString& blockName, int copiesAllowed) {
     bool anyHeld = false;
     for (int place = 0; place < copiesAllowed; ++place) {
-        auto lock = std::make_unique<QLockFile>(lockPath(blockName, place));
+        auto lock = std::make_unique<QLockFile>(lockPath(folder, blockName, place));
         // Only a lock whose process is gone counts as stale, never one that is merely old.
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
@@ -95,17 +154,13 @@ PlaceResult takePlace(const QString& blockName, int copiesAllowed) {
     return anyHeld ? PlaceResult::AllHeld : PlaceResult::Unusable;
 }
 
-// Sends the request to the running copy; false when it cannot be reached (yet).
+// Sends the request to the running copy; false when it cannot be reached (yet). Plain
+// sockets: this runs before the application object exists.
 bool sendRequest(const QString& channel) {
     const QByteArray request(BringForwardRequest);
-#ifdef Q_OS_UNIX
-    // Plain sockets: this runs before the application object exists.
-    const QByteArray path = QFile::encodeName(channel);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+    sockaddr_un address;
+    if (!fillAddress(address, channel))
         return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -119,143 +174,221 @@ bool sendRequest(const QString& channel) {
     }
     ::close(fd);
     return sent;
-#else
-    QLocalSocket socket;
-    socket.connectToServer(channel);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(request);
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return sent;
-#endif
 }
 
-bool peerIsThisUser(QLocalSocket* socket) {
-#ifdef Q_OS_LINUX
+bool peerIsThisUser(int fd) {
+#ifdef SO_PEERCRED
     ucred credentials{};
     socklen_t length = sizeof credentials;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                     &length) != 0)
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
     return credentials.uid == ::getuid();
 #else
     // The channel lies in the user's private folder and is open to the user alone.
-    Q_UNUSED(socket);
+    Q_UNUSED(fd);
     return true;
 #endif
 }
 
-// The running copy's end of the channel.
+// The running copy's end of the channel: a listening local socket, read without blocking.
 class InstanceChannel : public QObject {
 public:
-    InstanceChannel(QWidget* window, QObject* parent) : QObject(parent), window_(window) {
-        server_.setSocketOptions(QLocalServer::UserAccessOption);
-        server_.setMaxPendingConnections(MaxPeers);
-        connect(&server_, &QLocalServer::newConnection, this, &InstanceChannel::accept);
+    InstanceChannel(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+
+    ~InstanceChannel() override {
+        for (const auto& peer : peers_)
+            ::close(peer->fd);
+        if (listener_ >= 0) {
+            ::close(listener_);
+            ::unlink(QFile::encodeName(path_).constData());
+        }
     }
 
-    bool listen(const QString& name, bool mayReplace) {
+    bool listen(const QString& path, bool mayReplace) {
+        sockaddr_un address;
+        if (!fillAddress(address, path))
+            return false;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
         if (mayReplace)
-            QLocalServer::removeServer(name); // left behind by a copy that crashed
-        return server_.listen(name);
+            ::unlink(address.sun_path); // left behind by a copy that crashed
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // Open to the user alone (the folder is private as well).
+        if (::chmod(address.sun_path, 0600) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+            ::close(fd);
+            ::unlink(address.sun_path);
+            return false;
+        }
+        listener_ = fd;
+        path_ = path;
+        auto* notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::accept);
+        return true;
     }
 
 private:
+    struct Peer {
+        quint64 id = 0;
+        int fd = -1;
+        QByteArray received;
+        QSocketNotifier* notifier = nullptr;
+    };
+
     void accept() {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (peers_ >= MaxPeers || !peerIsThisUser(socket)) {
-                socket->abort();
+        for (;;) {
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR)
+                    continue;
+                return; // nothing more waiting (or a connection that went away meanwhile)
+            }
+            if (!peerIsThisUser(fd)) {
+                ::close(fd);
                 continue;
             }
-            ++peers_;
-            connect(socket, &QObject::destroyed, this, [this] { --peers_; });
-            auto received = std::make_shared<QByteArray>();
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket, received] { readFrom(socket, *received); });
-            QTimer::singleShot(PeerTimeoutMs, socket, [socket] { socket->abort(); });
+            if (peers_.size() >= MaxPeers)
+                drop(peers_.front()->id);
+            auto peer = std::make_unique<Peer>();
+            const quint64 id = peer->id = ++lastId_;
+            peer->fd = fd;
+            peer->notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+            connect(peer->notifier, &QSocketNotifier::activated, this,
+                    [this, id] { readFrom(id); });
+            QTimer::singleShot(PeerTimeoutMs, this, [this, id] { drop(id); });
+            peers_.push_back(std::move(peer));
+            readFrom(id); // what it sent before it was taken in
         }
     }
 
-    void readFrom(QLocalSocket* socket, QByteArray& received) {
+    Peer* find(quint64 id) {
+        const auto found = std::find_if(peers_.begin(), peers_.end(),
+                                        [id](const auto& held) { return held->id == id; });
+        return found == peers_.end() ? nullptr : found->get();
+    }
+
+    void readFrom(quint64 id) {
+        Peer* peer = find(id);
+        if (!peer)
+            return;
         const QByteArray request(BringForwardRequest);
-        // Never take in more than one byte beyond the request.
-        received += socket->read(request.size() + 1 - received.size());
-        if (received == request) {
-            socket->disconnectFromServer();
-            BringWindowForward(window_);
-        } else if (received.size() > request.size() || !request.startsWith(received)) {
-            socket->abort();
+        bool ended = false;
+        while (!ended) {
+            // Never take in more than one byte beyond the request.
+            char buffer[64];
+            const qsizetype wanted =
+                std::min<qsizetype>(request.size() + 1 - peer->received.size(), sizeof buffer);
+            const ssize_t got = ::recv(peer->fd, buffer, size_t(wanted), MSG_DONTWAIT);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            if (got <= 0) { // the peer closed, or the connection broke
+                ended = true;
+                break;
+            }
+            peer->received.append(buffer, got);
+            if (peer->received.size() > request.size() || !request.startsWith(peer->received)) {
+                drop(id);
+                return;
+            }
         }
+        const bool complete = peer->received == request;
+        if (!complete && !ended)
+            return; // more to come
+        drop(id);
+        // The whole request, and nothing after it so far.
+        if (complete)
+            BringWindowForward(window_);
     }
 
-    // Declared before the server, so that they outlive the sockets it deletes on its way out.
+    void drop(quint64 id) {
+        const auto found = std::find_if(peers_.begin(), peers_.end(),
+                                        [id](const auto& held) { return held->id == id; });
+        if (found == peers_.end())
+            return;
+        const std::unique_ptr<Peer> gone = std::move(*found);
+        peers_.erase(found);
+        // The notifier may be the one whose signal runs now: it goes once that has returned.
+        gone->notifier->setEnabled(false);
+        gone->notifier->deleteLater();
+        ::close(gone->fd);
+    }
+
     QPointer<QWidget> window_;
-    int peers_ = 0;
-    QLocalServer server_;
+    int listener_ = -1;
+    QString path_;
+    quint64 lastId_ = 0;
+    std::deque<std::unique_ptr<Peer>> peers_; // oldest first
 };
 
 } // namespace
 
 QString InstanceFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty())
-        return folder;
-#ifdef Q_OS_UNIX
-    // No usable runtime folder: a folder of our own in the temporary folder, private to the
-    // user. In the shared temporary folder itself another user could take the lock's name.
-    const QString own =
-        QDir::tempPath() + QStringLiteral("/dravenholm-") + QString::number(::getuid());
-    const QByteArray path = QFile::encodeName(own);
-    ::mkdir(path.constData(), 0700);
-    struct stat status {};
-    if (::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-        status.st_uid == ::getuid() && (status.st_mode & 077) == 0)
-        return own;
-    return QString(); // no safe place for the lock: AlreadyRunning lets the program run
-#else
-    return QDir::tempPath();
-#endif
+    if (!chosenFolder().isEmpty())
+        return chosenFolder();
+    for (const QString& folder : candidateFolders()) {
+        if (folderProblem(folder, keptBlockName()).isEmpty())
+            return folder;
+    }
+    return QString();
 }
 
 QString InstanceChannelName(const QString& blockName) {
-    return InstanceFolder() + QLatin1Char('/') + blockName + QLatin1Char('-') + userName();
+    const QString folder = InstanceFolder();
+    return folder.isEmpty() ? QString() : channelIn(folder, blockName);
 }
 
 bool AlreadyRunning(const QString& blockName, int copiesAllowed) {
     if (heldLock())
         return false;
     keptBlockName() = blockName;
+    ruleFailure().clear();
     copiesAllowed = std::max(1, copiesAllowed);
-    const QString channel = InstanceChannelName(blockName);
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        switch (takePlace(blockName, copiesAllowed)) {
-        case PlaceResult::Taken:
-            return false;
-        case PlaceResult::Unusable:
-            // No lock can be taken at all (the folder cannot be written): run without the
-            // one-copy rule rather than not at all.
-            return false;
-        case PlaceResult::AllHeld:
-            break;
+    QStringList problems;
+    for (const QString& folder : candidateFolders()) {
+        if (const QString problem = folderProblem(folder, blockName); !problem.isEmpty()) {
+            problems << folder + QStringLiteral(": ") + problem;
+            continue;
         }
-        // The running copy may still be starting and not answer yet, or be ending and free
-        // its place in a moment: try both again until it answers or time runs out.
-        if (sendRequest(channel) || waited.elapsed() >= ReachTimeoutMs)
-            return true;
-        QThread::msleep(RetryPauseMs);
+        const QString channel = channelIn(folder, blockName);
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const PlaceResult result = takePlace(folder, blockName, copiesAllowed);
+            if (result == PlaceResult::Unusable)
+                break;
+            if (result == PlaceResult::Taken) {
+                chosenFolder() = folder;
+                return false;
+            }
+            // The running copy may still be starting and not answer yet, or be ending and
+            // free its place in a moment: try both again until it answers or time runs out.
+            if (sendRequest(channel) || waited.elapsed() >= ReachTimeoutMs)
+                return true;
+            QThread::msleep(RetryPauseMs);
+        }
+        problems << folder + QStringLiteral(": the lock file cannot be made");
     }
+    ruleFailure() = QStringLiteral("Dravenholm cannot make sure that only one copy of it runs, "
+                                   "since no folder private to the user can take its lock (") +
+                    problems.join(QStringLiteral("; ")) + QStringLiteral(").");
+    return false;
+}
+
+QString InstanceRuleFailure() {
+    return ruleFailure();
 }
 
 bool AnswerOtherCopies(QWidget* window) {
-    if (!qApp || InstanceFolder().isEmpty())
+    if (!qApp || !heldLock() || chosenFolder().isEmpty())
         return false;
     auto* channel = new InstanceChannel(window, qApp);
-    // A copy that holds the lock may clear a channel left behind by one that crashed.
-    if (channel->listen(InstanceChannelName(keptBlockName()), heldLock() != nullptr))
+    // The copy that holds the lock may clear a channel left behind by one that crashed.
+    if (channel->listen(channelIn(chosenFolder(), keptBlockName()), true))
         return true;
     delete channel;
     return false;

@@ -1,7 +1,7 @@
 #pragma once
-// One running copy per user. The copy that starts first takes a lock file in the user's
-// runtime folder and later answers on a local socket; a copy that finds the lock taken asks
-// the running copy to bring its window forward and ends.
+// One running copy per user. The copy that starts first takes a lock file in a folder private
+// to the user and later answers on a local socket beside it; a copy that finds the lock taken
+// asks the running copy to bring its window forward and ends.
 //
 // The lock is taken atomically, so copies started at the same moment still leave exactly one
 // running, and a lock left behind by a copy that crashed does not stop the next start.
@@ -19,19 +19,25 @@ inline constexpr const char* InstanceBlockName = "Dravenholm6798412480871247";
 // minimised, raise it and activate it. Anything else received on the channel is ignored.
 inline constexpr const char* BringForwardRequest = "DRAVENHOLM RAISE 1\n";
 
-// The folder of the lock file and of the channel: the user's runtime folder (private to the
-// user); without one, a folder private to the user in the temporary folder; empty when no
-// private folder can be had (the program then runs without the one-copy rule).
+// The folder of the lock file and of the channel: the user's runtime folder; where that cannot
+// be used (missing, not private, not writable, or too deep for a socket name), a folder of our
+// own, private to the user, in the temporary folder. Empty when neither can be used.
 QString InstanceFolder();
 // The channel's full name in InstanceFolder(): the block name and the user name.
 QString InstanceChannelName(const QString& blockName);
 
 // Call first, before the application object, any window or any file of the program exists.
-// False: this copy goes on starting; it holds one of `copiesAllowed` places until it ends.
+// False: this copy goes on starting; it holds one of `copiesAllowed` places until it ends
+// (unless InstanceRuleFailure() says the rule could not be set up).
 // True: `copiesAllowed` copies already run; the request to bring the running copy's window
 // forward has been sent (when the running copy could be reached within a few seconds) and
 // this copy must end at once with exit code 0.
 bool AlreadyRunning(const QString& blockName, int copiesAllowed);
+
+// After AlreadyRunning returned false: empty when this copy holds its place; otherwise why
+// the one-copy rule could not be set up (no private folder could take the lock). The program
+// then reports this text and ends rather than run beside another copy.
+QString InstanceRuleFailure();
 
 // In the running copy, once `window` exists: answer later copies by bringing it forward.
 // The channel closes with the application object. Returns false when it could not be opened

@@ -38,10 +38,6 @@ char16_t standIn(char16_t c) {
 
 } // namespace
 
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-}
-
 QFont LogFont() {
     return platform::PlatformFont(platform::FontRole::Tahoma, 11);
 }

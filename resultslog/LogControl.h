@@ -50,10 +50,6 @@ void ClearLog(QPlainTextEdit* log);
 // Removes exactly the current selection; nothing without one.
 void DeleteLogSelection(QPlainTextEdit* log);
 
-// A QString of exactly these UTF-16 units (QString::fromStdU16String would drop a leading
-// byte-order mark).
-QString ToQString(std::u16string_view text);
-
 // Lower level, shared with the hidden copies used by print and copy.
 // Inserts the text of one line at the cursor, with stand-ins for break characters.
 void InsertLineText(QTextCursor& cursor, const QString& line);

@@ -2,6 +2,7 @@
 
 #include "LogControl.h"
 #include "LogFileFormat.h"
+#include "Utf16Text.h"
 
 #include <QFileDialog>
 
@@ -50,7 +51,7 @@ QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog)
                                            : runFileDialog(kind, parent, dialog, last);
     if (chosen.isEmpty())
         return {};
-    last = ToQString(WithDefaultExtension(chosen.toStdU16String()));
+    last = platform::ToQString(WithDefaultExtension(platform::ToU16String(chosen)));
     return last;
 }
 

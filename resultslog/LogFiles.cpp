@@ -2,11 +2,12 @@
 
 #include "LogControl.h"
 #include "LogFileFormat.h"
+#include "SafeFile.h"
+#include "Utf16Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -36,7 +37,7 @@ QStringList ReadLogFile(const QString& path) {
 
     QStringList lines;
     for (const auto& line : DecodeLogFile(std::string_view(bytes.constData(), bytes.size())))
-        lines.push_back(ToQString(line));
+        lines.push_back(platform::ToQString(line));
     return lines;
 }
 
@@ -50,31 +51,13 @@ void WriteLogFile(const QString& path, const QStringList& lines) {
     std::vector<std::u16string> text;
     text.reserve(size_t(lines.size()));
     for (const QString& line : lines)
-        text.push_back(line.toStdU16String());
+        text.push_back(platform::ToU16String(line));
     const std::string bytes = EncodeLogFile(text);
 
     // A device or pipe chosen as the target is written to directly; it cannot be replaced.
-    std::unique_ptr<QFileDevice> file;
-    if (target.exists() && !target.isFile())
-        file = std::make_unique<QFile>(path);
-    else
-        file = std::make_unique<QSaveFile>(path);
-    // Unbuffered: a write that fails part-way (a full disk) is seen at once, and the old file
-    // stays in place.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(QStringLiteral("save"), path, file->errorString());
-    if (file->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        fail(QStringLiteral("save"), path, file->errorString());
-    if (auto* saveFile = dynamic_cast<QSaveFile*>(file.get())) {
-        if (!saveFile->commit())
-            fail(QStringLiteral("save"), path, saveFile->errorString());
-    } else {
-        if (!file->flush())
-            fail(QStringLiteral("save"), path, file->errorString());
-        file->close();
-        if (file->error() != QFileDevice::NoError)
-            fail(QStringLiteral("save"), path, file->errorString());
-    }
+    platform::SafeFileWriter file(path, platform::SpecialTarget::WriteThrough);
+    if (!file.open() || !file.write(bytes) || !file.commit())
+        fail(QStringLiteral("save"), path, file.errorString());
 }
 
 } // namespace dravenholm::resultslog

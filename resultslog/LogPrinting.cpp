@@ -1,13 +1,12 @@
 #include "LogPrinting.h"
 
+#include "Clipboard.h"
 #include "LogControl.h"
 #include "SystemLocale.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QClipboard>
 #include <QLocale>
-#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -126,13 +125,10 @@ bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines
     FillDocument(copy, displayedLines, LogPrintFont());
     if (displayedLines.isEmpty())
         return false;
-    auto* data = new QMimeData;
     QString text;
     for (const QString& line : displayedLines)
         text += line + QLatin1Char('\n');
-    data->setText(text);
-    data->setHtml(copy.toHtml());
-    QGuiApplication::clipboard()->setMimeData(data);
+    platform::SetClipboardText(text, copy.toHtml());
     return true;
 }
 

@@ -4,40 +4,11 @@
 
 #include "MailParameters.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
 namespace dravenholm {
-
-inline constexpr const char* MailHelperProgram = "xdg-email";
-
-struct MailRunResult {
-    bool started = false; // false: the helper program could not be run at all
-    bool crashed = false;
-    int exitCode = 0;
-};
-
-// Runs the mail helper with an argument list (never through a shell) and waits for it; the
-// seam lets tests watch the hand-over.
-using MailRunner =
-    std::function<MailRunResult(const QString& program, const QStringList& arguments)>;
-MailRunResult RunMailHelper(const QString& program, const QStringList& arguments);
-
-class ScopedMailRunner {
-public:
-    explicit ScopedMailRunner(MailRunner runner);
-    ~ScopedMailRunner();
-    ScopedMailRunner(const ScopedMailRunner&) = delete;
-    ScopedMailRunner& operator=(const ScopedMailRunner&) = delete;
-
-private:
-    MailRunner previous_;
-};
 
 // Hands the message to the mail program. While it runs, every visible, enabled window of the
 // program is disabled; exactly those are enabled again afterwards, whatever happens.

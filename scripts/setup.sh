@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils xdg-utils poppler-utils
+  dpkg-dev file lintian debootstrap
+  clang libclang-rt-14-dev
 )
 
 missing=()

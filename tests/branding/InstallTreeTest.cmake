@@ -100,6 +100,7 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 require_file("${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
              "the scalable icon is missing")
+require_file("${prefix}/share/man/man1/dravenholm.1" "the manual page is missing")
 
 set(metainfo "${prefix}/share/metainfo/${APP_ID}.metainfo.xml")
 require_file("${metainfo}" "the AppStream metadata is missing")

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -292,4 +293,28 @@ TEST(CalculatorKeys, NamesOfTheKeys) {
                  {32, u"."},   {6, u""},           {40, u""},   {36, u""}};
     for (const auto& c : cases)
         EXPECT_EQ(KeyPadKeyName(c.code), c.name) << c.code;
+}
+
+TEST(CalculatorKeys, KeyboardStepsPassOverGapsAndStopAtTheEdges) {
+    const struct {
+        int from;
+        int rows;
+        int columns;
+        int to;
+    } cases[] = {
+        {0, 0, 1, 1},   {5, 0, 1, 5},   {0, 0, -1, 0},   {0, -1, 0, 0},  {30, 1, 0, 30},
+        {31, 1, 0, 31}, {33, 1, 0, 43}, {43, 0, -1, 43}, {45, 1, 0, 45}, {43, -1, 0, 33},
+        {14, 1, 1, 25}, {6, 0, 1, 6},   {12, 0, 0, 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyPadStep(c.from, c.rows, c.columns), c.to)
+            << c.from << " by " << c.rows << "," << c.columns;
+    // Every key has a spoken name of its own.
+    std::set<std::u16string_view> spoken;
+    for (const auto& key : KeyPadKeys) {
+        EXPECT_FALSE(key.spoken.empty()) << key.code;
+        spoken.insert(key.spoken);
+    }
+    EXPECT_EQ(spoken.size(), KeyPadKeys.size());
+    EXPECT_EQ(KeyPadKeySpokenName(40), u"");
 }

@@ -55,12 +55,17 @@ TEST_F(Conversion, ResultTexts) {
         {166, 161, 2, 1000, ResultFormat::Number, "1,609,344.00"},
         {265, 265, 5, 5e-14, ResultFormat::Fixed, "0.00000"},       // below the zero limit
         {161, 161, 5, -5e-14, ResultFormat::Fixed, "0.00000"},
+        {265, 265, 16, 9e-14, ResultFormat::Fixed, "0.0000000000000000"}, // just below 9e-14
+        {265, 265, 16, -9e-14, ResultFormat::Fixed, "0.0000000000000000"},
+        {265, 265, 16, 9.000000000000001e-14, ResultFormat::Fixed, "0.0000000000000900"},
     };
+    NumberTextBuffer buffer;
     for (const auto& c : cases) {
-        EXPECT_EQ(ConvertToText(static_cast<UnitIndex>(c.from), static_cast<UnitIndex>(c.to),
-                                c.decimals, c.value, c.format),
-                  c.expected)
+        const auto from = static_cast<UnitIndex>(c.from);
+        const auto to = static_cast<UnitIndex>(c.to);
+        EXPECT_EQ(ConvertToText(from, to, c.decimals, c.value, c.format), c.expected)
             << c.from << " -> " << c.to << " of " << c.value;
+        EXPECT_EQ(ConvertToText(from, to, c.decimals, c.value, c.format, buffer), c.expected);
     }
 }
 
@@ -84,7 +89,9 @@ TEST_F(Conversion, ArithmeticFaultsReachTheCaller) {
     EXPECT_THROW(ConvertToText(147, 153, 5, 0, ResultFormat::Fixed), DivisionByZeroError);
     EXPECT_THROW(ConvertValue(153, 147, 0), DivisionByZeroError);
     EXPECT_THROW(ConvertValue(7, 5, 2), InvalidOperationError);
-    EXPECT_THROW(ConvertValue(39, 36, -4), InvalidOperationError); // root of a negative area
+    // The root of a negative area, for every to-unit of circular measure and beyond it.
+    for (int to : {36, 37, 38, 39, 0, 331})
+        EXPECT_THROW(ConvertValue(39, static_cast<UnitIndex>(to), -4), InvalidOperationError) << to;
     EXPECT_THROW(ConvertValue(22, 32, -4), InvalidOperationError);
     EXPECT_THROW(ConvertValue(162, 173, 1e300), OverflowError);    // km -> angstrom
 }

@@ -118,6 +118,34 @@ TEST_F(NumberText, TrimmedForm) {
     };
     for (auto [value, expected] : cases)
         EXPECT_EQ(FormatTrimmed(value, 8), expected) << value;
+    EXPECT_EQ(FormatTrimmed(2.5, 0), "3");
+    EXPECT_EQ(FormatTrimmed(1.0 / 3, 16), "0.333333333333333");
+}
+
+TEST_F(NumberText, FactorForm) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {1e-6, "0.000001"},
+        {9.99e-7, "9.99E-7"},
+        {-0.0254, "-0.0254"},
+        {39.37007874015748, "39.3700787401575"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {3.861021585424458e-13, "3.86102158542446E-13"},
+    };
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(FormatFactor(value), expected) << value;
+}
+
+TEST_F(NumberText, LongestTextFitsTheCallersBuffer) {
+    // Fifteen integer digits, sixteen decimals and separators of three bytes each.
+    const ScopedNumberFormat wide({u'\u066B', u'\u2009'});
+    NumberTextBuffer buffer;
+    const std::string_view text =
+        FormatResult(-123456789012345.0, 16, ResultFormat::Number, buffer);
+    EXPECT_EQ(text, "-123\u2009456\u2009789\u2009012\u2009345\u066B0000000000000000");
+    EXPECT_EQ(text, FormatResult(-123456789012345.0, 16, ResultFormat::Number));
+    EXPECT_LE(text.size(), NumberTextCapacity);
 }
 
 TEST_F(NumberText, RefusesWhatNoCallerPasses) {
@@ -126,6 +154,9 @@ TEST_F(NumberText, RefusesWhatNoCallerPasses) {
     EXPECT_THROW(FormatResult(std::numeric_limits<double>::infinity(), 2, ResultFormat::Fixed),
                  EngineArgumentError);
     EXPECT_THROW(FormatGeneral(std::nan("")), EngineArgumentError);
+    for (int decimals : {-1, 17, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_THROW(FormatTrimmed(1, decimals), EngineArgumentError) << decimals;
+    EXPECT_THROW(FormatTrimmed(std::numeric_limits<double>::infinity(), 8), EngineArgumentError);
 }
 
 TEST_F(NumberText, ExtremesAreWrittenCompletely) {

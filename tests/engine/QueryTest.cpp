@@ -61,16 +61,12 @@ const Good GoodQueries[] = {
     {"42", QueryKind::Value, 42, NoUnit, NoUnit},
 };
 
-TEST(QueryTest, GoodQueriesWithThePointAsSeparator) {
-    ScopedNumberFormat format(PointLocale);
-    for (const Good& c : GoodQueries)
-        expectReads(c);
-}
-
-TEST(QueryTest, GoodQueriesWithTheCommaAsSeparator) {
-    ScopedNumberFormat format(CommaLocale);
-    for (const Good& c : GoodQueries)
-        expectReads(c);
+TEST(QueryTest, GoodQueriesWithEitherLocaleSeparator) {
+    for (const NumberFormatSettings& locale : {PointLocale, CommaLocale}) {
+        ScopedNumberFormat format(locale);
+        for (const Good& c : GoodQueries)
+            expectReads(c);
+    }
 }
 
 TEST(QueryTest, BothSpellingsAndTrailingSpacedNamesAreRead) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,4 +155,82 @@ TEST_F(Links, APressEndsTheModalSplashThatAboutOpened) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return wasModal && !splash->isVisible(); }, 4000));
     EXPECT_FALSE(forced);
     EXPECT_FALSE(splash->TimerSplashOff->isActive());
+}
+
+// The desktop's real opener, here a stand-in script first on the PATH that waits for the test's
+// word and then ends with the status it was given: the window does not wait for it, and a
+// failure it ends with is reported when it comes.
+TEST_F(Links, AnOpenerThatEndsInFailureIsReportedWithoutTheWindowWaiting) {
+    QTemporaryDir bin;
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    QTemporaryDir helpFolder;
+    ScopedHelpFolder help(helpFolder.path());
+    QFile pdf(helpFolder.filePath(QStringLiteral("DravenholmBrandedVersion.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+
+    struct Case {
+        const char* name;
+        std::function<void(TFormDravenholm&)> click;
+        int status;
+        QString argument;
+        QString box; // empty: none
+    };
+    const QString supplier = QString::fromUtf8(SupplierWebAddress);
+    const std::vector<Case> cases = {
+        {"supplier address, no browser", [](auto& f) { f.LabelProvidedByWebAddressMouseDown(); }, 3,
+         QStringLiteral("https://") + supplier,
+         QStringLiteral("Cannot find web browser to view ") + supplier},
+        {"supplier logo, opened",
+         [](auto& f) { QTest::mousePress(f.ImageSupplier_MainForm, Qt::LeftButton); }, 0,
+         QStringLiteral("https://") + supplier, QString()},
+        {"leaflet, no reader", [](auto& f) { f.GiveAwayYourOwnBrandedVersion1Click(); }, 4,
+         pdf.fileName(),
+         QStringLiteral("Cannot find acrobat PDF reader to view DravenholmBrandedVersion.pdf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "printf '%s' \"$1\" > \"$0.arg\"\n"
+                                    "i=0\n"
+                                    "while [ ! -e \"$0.go\" ] && [ $i -lt 400 ]; do\n"
+                                    "  sleep 0.05; i=$((i+1))\n"
+                                    "done\n"
+                                    "rm -f \"$0.go\" \"$0.arg\"\n"
+                                    "exit %1\n")
+                         .arg(c.status)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        boxes.clear();
+        if (!c.box.isEmpty())
+            boxes.expect();
+
+        c.click(*form);
+        EXPECT_TRUE(boxes.shown().empty()) << "the window waited for the opener";
+        QFile argument(opener + QStringLiteral(".arg"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return argument.exists(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return argument.size() > 0; }, 2000));
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(argument.readAll()), c.argument);
+        argument.close();
+        EXPECT_TRUE(boxes.shown().empty());
+
+        QFile go(opener + QStringLiteral(".go"));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        go.close();
+        if (c.box.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !go.exists(); }, 5000));
+            QTest::qWait(300);
+            EXPECT_TRUE(boxes.shown().empty());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 5000));
+            EXPECT_EQ(boxes.shown()[0].text, c.box);
+        }
+    }
+    qputenv("PATH", path);
 }

@@ -142,3 +142,45 @@ TEST_F(ProgramProcessTest, TenCopiesStartedAtOnceLeaveOne) {
         if (copy->state() != QProcess::NotRunning)
             closeAndWait(*copy, window);
 }
+
+// A saved entry the first conversion refuses (below absolute zero): its box comes up over the
+// main window once that is on the screen, and the splash waits until the box is answered.
+TEST_F(ProgramProcessTest, ABoxAboutTheSavedEntryComesOverTheShownWindowAndTheSplashWaits) {
+    QFile settings(folder_.filePath(QStringLiteral("Dravenholm.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("8\r\n6\r\n18\r\n0\r\n1\r\nEUROPE\r\nFALSE\r\nFALSE\r\n-300\r\n");
+    settings.close();
+    const auto viewableTitled = [this](const QByteArray& start) {
+        std::vector<std::uint32_t> found;
+        for (const std::uint32_t window : x_->windowsTitled(QByteArray(), true))
+            if (x_->titleOf(window).startsWith(start))
+                found.push_back(window);
+        return found;
+    };
+
+    auto program = start();
+    std::uint32_t box = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (box == 0 && timer.elapsed() < 30000) {
+        if (const auto boxes = viewableTitled("Information"); !boxes.empty())
+            box = boxes.front();
+        else
+            QTest::qWait(10);
+    }
+    ASSERT_NE(box, 0u) << x_->describeWindows().constData();
+    EXPECT_EQ(x_->windowsTitled(Title, true).size(), 1u)
+        << "the box came before the main window: " << x_->describeWindows().constData();
+    QTest::qWait(1000);
+    EXPECT_EQ(x_->windowsTitled(QByteArray(), true).size(), 2u)
+        << "only the main window and the box: " << x_->describeWindows().constData();
+
+    x_->requestClose(box);
+    ASSERT_TRUE(x_->waitUntilViewable(box, false, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return x_->windowsTitled(QByteArray(), true).size() == 2; }, 5000))
+        << "the splash came after the box: " << x_->describeWindows().constData();
+    const std::uint32_t window = waitForMainWindow();
+    ASSERT_NE(window, 0u) << x_->describeWindows().constData();
+    closeAndWait(*program, window);
+}

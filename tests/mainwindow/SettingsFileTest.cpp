@@ -39,7 +39,7 @@ std::string lines(std::initializer_list<std::string_view> parts, std::string_vie
 } // namespace
 
 TEST(SettingsFile, ReadsTheNineLinesWithEveryRuleOfTheFile) {
-    const std::string longValue(MaxSettingsValueLength, '7');
+    const std::string longValue(40000, '7');
     const std::vector<ParseCase> cases = {
         {"good file", lines({"9", "4", "18", "2", "0", "USA", "TRUE", "FALSE", "-40.5"}),
          make(9, 4, 18, 2, 0, Spelling::USA, true, false, u"-40.5")},
@@ -73,7 +73,14 @@ TEST(SettingsFile, ReadsTheNineLinesWithEveryRuleOfTheFile) {
         {"entry text in UTF-8",
          lines({"8", "6", "0", "0", "1", "USA", "TRUE", "TRUE", "1,5\xC2\xB0"}),
          make(8, 6, 0, 0, 1, Spelling::USA, true, true, u"1,5\u00B0")},
-        {"longest entry text kept whole",
+        {"lone CR never ends a line",
+         "8\r\n6\r\n0\r\n0\r\n1\r\nUS\rA\r\nTR\rUE\r\nFALSE\r\n-4\r0\r\n",
+         make(8, 6, 0, 0, 1, Spelling::USA, true, false, u"-40")},
+        {"CR CR LF is one line end", lines({"9", "6", "0", "0", "1", "USA", "FALSE"}, "\r\r\n"),
+         make(9, 6, 0, 0, 1, Spelling::USA, false, true, u"")},
+        {"byte 26 ends the data", "8\r\n6\r\n0\r\n0\r\n1\r\n\x1AUSA\r\nFALSE\r\nFALSE\r\n5\r\n",
+         make(8, 6, 0, 0, 1, Spelling::Europe, true, true, u"")},
+        {"long entry text kept whole",
          lines({"8", "6", "0", "0", "1", "USA", "TRUE", "TRUE", longValue}),
          make(8, 6, 0, 0, 1, Spelling::USA, true, true,
               std::u16string(longValue.begin(), longValue.end()))},
@@ -91,8 +98,8 @@ TEST(SettingsFile, ReadsTheNineLinesWithEveryRuleOfTheFile) {
         {"font size negative", lines({"-8", "6", "0", "0", "1"}), std::nullopt},
         {"font size absurd", lines({"2000000", "6", "0", "0", "1"}), std::nullopt},
         {"binary garbage", std::string("\x00\xFF\x13\x88\xC3\x28\r\n\x01\x02", 10), std::nullopt},
-        {"entry text longer than an entry field holds",
-         lines({"8", "6", "0", "0", "1", "USA", "TRUE", "TRUE", longValue + "7"}), std::nullopt},
+        {"only CR line ends make one line", lines({"8", "6", "0", "0", "1", "USA"}, "\r"),
+         std::nullopt},
         {"far too large for a settings file", std::string(MaxSettingsFileSize + 1, '1'),
          std::nullopt},
     };
@@ -110,10 +117,32 @@ TEST(SettingsFile, WritesNineLinesWithCrLf) {
 }
 
 TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
-    for (const auto& settings :
-         {SavedSettings{}, make(9, 0, 18, 3, 2, Spelling::USA, true, false, u"-40.000"),
-          make(10, 16, 7, 1, 0, Spelling::Europe, false, true, u"\u20AC\U0001F600 x")}) {
+    std::u16string emoji;
+    for (int i = 0; i < 100000; ++i)
+        emoji += u"\U0001F600";
+    // Every text an entry can hold comes back, however long and whatever its characters
+    // (line breaks and byte 26 aside, which no entry can hold).
+    const std::vector<SavedSettings> extremes = {
+        SavedSettings{},
+        make(9, 0, 18, 3, 2, Spelling::USA, true, false, u"-40.000"),
+        make(10, 16, 7, 1, 0, Spelling::Europe, false, true, u"\u20AC\U0001F600 x"),
+        make(MinSettingsFontSize, 0, 0, 0, 0, Spelling::USA, false, false, u""),
+        make(MaxSettingsFontSize, 16, 23, 0, 0, Spelling::Europe, true, true,
+             std::u16string(40000, u'9')),
+        make(8, 6, 0, 0, 1, Spelling::USA, true, true, std::u16string(22000, u'\u20AC')),
+        make(8, 6, 0, 0, 1, Spelling::USA, true, true, emoji),
+        make(8, 6, 0, 0, 1, Spelling::USA, true, true,
+             std::u16string(u"\uFEFF \t\0\u2028\u00A0 \u00B0 ", 10)),
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SettingsFileName);
+    for (const auto& settings : extremes) {
+        SCOPED_TRACE(settings.value.size());
         EXPECT_EQ(ParseSettings(FormatSettings(settings)), settings);
+        ASSERT_TRUE(WriteSettingsFile(path, settings));
+        bool malformed = true;
+        EXPECT_EQ(ReadSettingsFile(path, malformed), settings);
+        EXPECT_FALSE(malformed);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -148,8 +149,6 @@ TEST_F(SettingsWindow, ABadFileIsDeletedAndTheDefaultsApply) {
                                       "ELF\x02\x01\x01\x00\xFF\xFE",
                                       10)},
         {"font size zero", "0\r\n6\r\n0\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n5\r\n"},
-        {"entry longer than the entry field holds",
-         "8\r\n6\r\n3\r\n0\r\n1\r\nUSA\r\nTRUE\r\nTRUE\r\n" + QByteArray(40000, '1') + "\r\n"},
     };
     for (const auto& [name, text] : files) {
         SCOPED_TRACE(name);
@@ -167,6 +166,8 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     writeSettings("9\r\n2\r\n3\r\n1\r\n0\r\n");
     boxes.expect();
     start();
+    // The box comes once the window is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 5000));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The \"") + form->LabelFromUnit->text() +
                                          QStringLiteral("\" value is not a valid."));
@@ -184,6 +185,24 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     EXPECT_FALSE(form->Smallfontsize1->isChecked() || form->Mediumfontsize1->isChecked() ||
                  form->Largefontsize1->isChecked());
     EXPECT_EQ(form->LabelToUnit->text(), form->ListBoxConvertToUnit->currentItem()->text());
+}
+
+TEST_F(SettingsWindow, AnEntryOfAnyLengthIsKeptAndWhatACloseWritesReadsBack) {
+    boxes.expect(); // such entries are no valid numbers
+    const QString longEntry = QStringLiteral("1.") + QString(40000, QLatin1Char('0'));
+    writeSettings("8\r\n6\r\n0\r\n0\r\n1\r\nUSA\r\nFALSE\r\nFALSE\r\n" + longEntry.toLatin1());
+    start();
+    EXPECT_EQ(form->EditFromValue->text(), longEntry);
+    ASSERT_TRUE(QFile::exists(settingsPath()));
+
+    // Characters that take three bytes each in the file.
+    const QString wideEntry(22000, QChar(0x20AC));
+    form->EditFromValue->setText(wideEntry);
+    closeWindow();
+    start();
+    EXPECT_EQ(form->EditFromValue->text(), wideEntry);
+    closeWindow();
+    EXPECT_GT(savedSettings().size(), 65536) << "larger than a settings file could once be";
 }
 
 TEST_F(SettingsWindow, RestoreDefaultsDeletesTheFileAndUndoesEveryChoice) {

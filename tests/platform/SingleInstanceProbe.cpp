@@ -3,6 +3,7 @@
 //   SECOND            another copy runs; this one ends at once with exit code 0
 //   READY             this copy runs and answers later copies
 //   RESTORED          a later copy brought this copy's minimised window back
+//   NO RULE <why>     the one-copy rule could not be set up; this copy ends with exit code 3
 // Usage: single_instance_probe run <milliseconds> [minimised]   run that long, then end
 //        single_instance_probe crash                            run, then die by SIGKILL
 #include "ErrorReport.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     if (AlreadyRunning(QString::fromLatin1(InstanceBlockName), 1)) {
         say("SECOND");
         return 0;
+    }
+    if (const QString failure = InstanceRuleFailure(); !failure.isEmpty()) {
+        std::printf("NO RULE %s\n", failure.toLocal8Bit().constData());
+        std::fflush(stdout);
+        return 3;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);

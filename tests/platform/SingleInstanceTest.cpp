@@ -212,3 +212,74 @@ TEST_F(SingleInstanceTest, WithoutAUsableRuntimeFolderAPrivateOneStandsIn) {
     EXPECT_EQ(own.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
     EXPECT_TRUE(QDir(taken).isEmpty()) << "nothing was put in the other user's folder";
 }
+
+TEST_F(SingleInstanceTest, IdleConnectionsHeldOpenDoNotKeepALaterCopyOut) {
+    auto first =
+        start({QStringLiteral("run"), QStringLiteral("30000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(channelName());
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    QTest::qWait(200); // the running copy has taken them in
+
+    auto second = start({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED")) << "the later copy's request was lost";
+    first->waitForFinished(10000);
+}
+
+// Where the runtime folder cannot hold the channel (here its path is too long for a socket's
+// name), a private folder of our own in the temporary folder stands in; where that cannot be
+// had either, no copy runs without the rule.
+TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheChannelGivesWayToAPrivateOne) {
+    QString deep = runtime_.filePath(QStringLiteral("deep"));
+    while (QFile::encodeName(deep).size() < 120)
+        deep += QStringLiteral("/folder");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(
+        QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+    const QString temporary = runtime_.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(temporary));
+    environment_.insert(QStringLiteral("TMPDIR"), temporary);
+
+    const auto startIn = [this](const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment_);
+        process->setWorkingDirectory(runtime_.path());
+        process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
+        EXPECT_TRUE(process->waitForStarted(5000));
+        return process;
+    };
+    auto first =
+        startIn({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY")) << output(*first).constData();
+    auto second = startIn({QStringLiteral("run"), QStringLiteral("0")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED"));
+    first->waitForFinished(10000);
+    const QFileInfo own(QDir(temporary).filePath(QStringLiteral("dravenholm-%1").arg(::getuid())));
+    EXPECT_TRUE(own.isDir());
+    EXPECT_EQ(own.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_TRUE(QDir(deep).isEmpty());
+
+    // The temporary folder named is a plain file: no private folder can be made in it.
+    QFile blocker(runtime_.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    environment_.insert(QStringLiteral("TMPDIR"), blocker.fileName());
+    for (int copy = 0; copy < 2; ++copy) {
+        auto refused = startIn({QStringLiteral("run"), QStringLiteral("5000")});
+        ASSERT_TRUE(refused->waitForFinished(10000));
+        EXPECT_EQ(refused->exitCode(), 3);
+        const QByteArray text = output(*refused);
+        EXPECT_TRUE(text.startsWith("NO RULE Dravenholm cannot make sure that only one copy"))
+            << text.constData();
+        EXPECT_TRUE(text.contains(QFile::encodeName(deep))) << text.constData();
+    }
+}

@@ -1,5 +1,7 @@
 #include "SendEmail.h"
 
+#include "MailProgram.h"
+
 #include "LogTestSupport.h"
 #include "QtTestSupport.h"
 
@@ -13,6 +15,8 @@
 
 using namespace dravenholm;
 using dravenholm::platform::BoxKind;
+using dravenholm::platform::MailRunResult;
+using dravenholm::platform::ScopedMailRunner;
 
 namespace {
 

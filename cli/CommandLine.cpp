@@ -1,0 +1,374 @@
+#include "CommandLine.h"
+
+#include "EngineErrors.h"
+#include "EntryChecks.h"
+#include "Query.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#ifndef DRAVENHOLM_VERSION
+#error "DRAVENHOLM_VERSION must name the project's version"
+#endif
+
+namespace dravenholm::cli {
+
+const std::string_view HelpText =
+    R"(Usage: dravenholm --convert QUERY [--decimals N] [--format FORMAT] [--spelling SPELLING]
+       dravenholm --convert - [--decimals N] [--format FORMAT] [--spelling SPELLING]
+       dravenholm --list [CATEGORY] [--spelling SPELLING]
+       dravenholm --help | --version
+Without options the program opens its window.
+
+Options:
+  --convert QUERY      convert one query and write the result, for example
+                       "350 °F to °C", "75 W MW", "100 km/h in mph", "2,5 ft in cm"
+  --convert -          read one query per line from standard input and write one
+                       line for each: the result, or an empty line where it fails
+  --decimals N         decimals of the result, 0 to 16 (default 6)
+  --format FORMAT      fixed (the default), number (with thousands separators)
+                       or scientific
+  --spelling SPELLING  europe or usa: the spelling of unit names in lists and
+                       messages (default: the one the program chooses for the locale)
+  --list [CATEGORY]    list the categories, or the units of a category with the
+                       other names they are found by
+  --help               show this text
+  --version            show the version
+
+A query is a value, a unit, and the unit to convert to, with "to", "in" or a space
+between the units. Units are found by name or alias in either spelling; the value
+takes the locale's decimal separator or ".". Results use the locale's separators.
+
+Exit status:
+  0  success
+  1  the value is not valid for the conversion (below absolute zero, sine or cosine
+     outside -1 to +1, no tangent of 90 or 270 degrees, a negative value for a unit
+     that has none, an arithmetic fault)
+  2  usage error: unknown or ambiguous unit, units of different categories, not a
+     number, a bad option
+With --convert - the exit status is the highest of the lines'.
+)";
+
+namespace {
+
+const char* const ProgramName = "dravenholm";
+
+bool isOption(std::string_view argument, std::string_view name) {
+    return argument == name || (argument.size() > name.size() && argument.starts_with(name) &&
+                                argument[name.size()] == '=');
+}
+
+const std::string_view Options[] = {"--convert", "--decimals", "--format", "--spelling",
+                                    "--list",    "--help",     "--version"};
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    out.append(text).append("\"");
+    return out;
+}
+
+std::string trimmedName(UnitIndex unit, Spelling spelling) {
+    std::string_view name = UnitName(unit, spelling);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return std::string(name);
+}
+
+std::string_view refusalReason(EntryCheck check) {
+    switch (check) {
+    case EntryCheck::BelowAbsoluteZero:
+        return "below absolute zero";
+    case EntryCheck::OutsideSineRange:
+        return "input range -1.0 to +1.0";
+    case EntryCheck::NoTangent:
+        return "no tangent of 90 or 270 degrees";
+    case EntryCheck::Valid:
+        break;
+    }
+    return {};
+}
+
+void writeLine(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+}
+
+void message(std::FILE* err, std::string_view text) {
+    std::string line = std::string(ProgramName) + ": ";
+    line.append(text);
+    writeLine(err, line);
+}
+
+int usage(std::FILE* err, std::string_view text) {
+    message(err, std::string(text) + "\nTry 'dravenholm --help'.");
+    return ExitUsage;
+}
+
+// The number of code points, for lining up columns.
+std::size_t width(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std::FILE* err) {
+    if (category.empty()) {
+        for (std::string_view name : CategoryNames)
+            writeLine(out, name);
+        return ExitSuccess;
+    }
+    // The category by its name, or by the beginning of its name when only one begins so.
+    const std::string wanted = lowered(category);
+    std::vector<int> found;
+    for (int c = 0; c < CategoryCount; ++c)
+        if (lowered(CategoryNames[c]) == wanted)
+            found = {c};
+    if (found.empty())
+        for (int c = 0; c < CategoryCount; ++c)
+            if (lowered(CategoryNames[c]).starts_with(wanted))
+                found.push_back(c);
+    if (found.size() != 1) {
+        std::string text = quoted(category);
+        if (found.size() > 1) {
+            text.append(" begins several categories:");
+            for (int c : found)
+                text.append(c == found.front() ? " " : ", ").append(CategoryNames[c]);
+        } else {
+            text.insert(0, "unknown category ");
+        }
+        return usage(err, text);
+    }
+    const CategoryRange range = CategoryRanges[found.front()];
+    std::size_t column = 0;
+    for (UnitIndex unit = range.first; unit < range.first + range.count; ++unit)
+        column = std::max(column, width(trimmedName(unit, spelling)));
+    for (UnitIndex unit = range.first; unit < range.first + range.count; ++unit) {
+        std::string line = trimmedName(unit, spelling);
+        const std::vector<std::string> aliases = UnitAliases(unit);
+        if (!aliases.empty()) {
+            line.append(column - width(line) + 2, ' ');
+            for (const std::string& alias : aliases)
+                line.append(&alias == &aliases.front() ? "" : ", ").append(alias);
+        }
+        writeLine(out, line);
+    }
+    return ExitSuccess;
+}
+
+int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+    int status = ExitSuccess;
+    std::string buffer;
+    std::string line;
+    long number = 0;
+    char chunk[1 << 16];
+    bool pending = false;
+    auto finishLine = [&] {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+        if (!blank) {
+            const LineResult result = ConvertQuery(line, options);
+            status = std::max(status, result.status);
+            if (result.status == ExitSuccess)
+                buffer.append(result.text);
+            else
+                message(err, "line " + std::to_string(number) + ": " + result.message);
+        }
+        buffer.push_back('\n');
+        if (buffer.size() > (1 << 16)) {
+            std::fwrite(buffer.data(), 1, buffer.size(), out);
+            buffer.clear();
+        }
+        line.clear();
+        pending = false;
+    };
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+        std::string_view data(chunk, got);
+        while (!data.empty()) {
+            const std::size_t end = data.find('\n');
+            line.append(data.substr(0, end));
+            pending = true;
+            if (end == std::string_view::npos)
+                break;
+            data.remove_prefix(end + 1);
+            finishLine();
+        }
+    }
+    if (pending)
+        finishLine(); // a last line without its newline
+    std::fwrite(buffer.data(), 1, buffer.size(), out);
+    std::fflush(out);
+    return status;
+}
+
+} // namespace
+
+bool IsCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "-v")
+            return true;
+        for (std::string_view option : Options)
+            if (isOption(argument, option))
+                return true;
+    }
+    return false;
+}
+
+LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
+    LineResult result;
+    const ParsedQuery query = ParseQuery(text);
+    auto fail = [&result](int status, std::string message) {
+        result.status = status;
+        result.message = std::move(message);
+        return result;
+    };
+    if (query.kind == QueryKind::Empty)
+        return fail(ExitUsage, "empty query");
+    if (query.problem != QueryProblem::None)
+        return fail(ExitUsage, QueryProblemText(query, options.spelling));
+    if (query.kind != QueryKind::Conversion || !query.hasValue)
+        return fail(ExitUsage,
+                    quoted(text).append(" is not a conversion: give a value, a unit and "
+                                        "the unit to convert to, as in \"350 °F to °C\""));
+
+    const std::string fromName(UnitName(query.from, options.spelling));
+    if (query.value < 0 && !EntryAllowsNegative(query.from))
+        return fail(ExitInvalidValue, EntryRefusalText(fromName) + " (no negative values)");
+    try {
+        const EntryCheck check = CheckEntry(query.from, query.to, query.value);
+        if (check != EntryCheck::Valid)
+            return fail(ExitInvalidValue, EntryRefusalText(fromName) + " (" +
+                                              std::string(refusalReason(check)) + ")");
+        result.text =
+            ConvertToText(query.from, query.to, options.decimals, query.value, options.format);
+    } catch (const ArithmeticError& error) {
+        return fail(ExitInvalidValue, error.what());
+    } catch (const EConversionsClass& error) {
+        return fail(ExitInvalidValue, error.what());
+    } catch (const EngineArgumentError& error) {
+        return fail(ExitInvalidValue, error.what());
+    }
+    return result;
+}
+
+int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
+                   std::FILE* in, std::FILE* out, std::FILE* err) {
+    ConvertOptions options;
+    options.spelling = defaultSpelling;
+    bool help = false, version = false, list = false, convert = false;
+    bool convertOptionGiven = false;
+    std::string query, category;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        std::string_view name = argument;
+        std::string value;
+        bool hasValue = false;
+        const std::size_t equals = argument.find('=');
+        if (argument.starts_with("--") && equals != std::string::npos) {
+            name = std::string_view(argument).substr(0, equals);
+            value = argument.substr(equals + 1);
+            hasValue = true;
+        }
+        // The option's value: after "=", else the next argument.
+        auto takeValue = [&](bool optional) -> bool {
+            if (hasValue)
+                return true;
+            if (i + 1 < arguments.size() && !(optional && arguments[i + 1].starts_with("--"))) {
+                value = arguments[++i];
+                return true;
+            }
+            return optional;
+        };
+        if (name == "--help" || name == "-h") {
+            help = true;
+        } else if (name == "--version" || name == "-v") {
+            version = true;
+        } else if (name == "--list") {
+            list = true;
+            takeValue(true);
+            category = value;
+        } else if (name == "--convert") {
+            if (convert)
+                return usage(err, "--convert is given twice");
+            if (!takeValue(false))
+                return usage(err,
+                             "--convert needs a query, or - to read queries from standard input");
+            convert = true;
+            query = value;
+        } else if (name == "--decimals") {
+            convertOptionGiven = true;
+            int decimals = -1;
+            const bool given = takeValue(false);
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), decimals);
+            if (!given || error != std::errc() || end != value.data() + value.size() ||
+                decimals < 0 || decimals > 16)
+                return usage(err, "--decimals needs a number from 0 to 16");
+            options.decimals = decimals;
+        } else if (name == "--format") {
+            convertOptionGiven = true;
+            takeValue(false);
+            const std::string format = lowered(value);
+            if (format == "fixed")
+                options.format = ResultFormat::Fixed;
+            else if (format == "number")
+                options.format = ResultFormat::Number;
+            else if (format == "scientific")
+                options.format = ResultFormat::Scientific;
+            else
+                return usage(err, "--format needs fixed, number or scientific");
+        } else if (name == "--spelling") {
+            takeValue(false);
+            const std::string spelling = lowered(value);
+            if (spelling == "europe")
+                options.spelling = Spelling::Europe;
+            else if (spelling == "usa")
+                options.spelling = Spelling::USA;
+            else
+                return usage(err, "--spelling needs europe or usa");
+        } else {
+            return usage(err, "unknown option \"" + argument + "\"");
+        }
+    }
+
+    if (help) {
+        std::fwrite(HelpText.data(), 1, HelpText.size(), out);
+        return ExitSuccess;
+    }
+    if (version) {
+        writeLine(out, std::string(ProgramName) + " " + DRAVENHOLM_VERSION);
+        return ExitSuccess;
+    }
+    if (list && convert)
+        return usage(err, "--list and --convert cannot be given together");
+    if (convertOptionGiven && !convert)
+        return usage(err, "--decimals and --format belong with --convert");
+    if (list)
+        return listUnits(category, options.spelling, out, err);
+    if (!convert)
+        return usage(err, "nothing to do");
+    if (query == "-")
+        return convertBatch(options, in, out, err);
+
+    const LineResult result = ConvertQuery(query, options);
+    if (result.status != ExitSuccess) {
+        message(err, result.message);
+        return result.status;
+    }
+    writeLine(out, result.text);
+    return ExitSuccess;
+}
+
+} // namespace dravenholm::cli

@@ -1,0 +1,52 @@
+#pragma once
+// The program's command line: conversions for scripts and terminals without a window.
+//   dravenholm --convert "QUERY" [--decimals N] [--format fixed|number|scientific]
+//              [--spelling europe|usa]
+//   dravenholm --convert -          one query per line of standard input
+//   dravenholm --list [CATEGORY]
+//   dravenholm --help | --version
+// Results go to standard output, one line each, exactly as the main window shows them;
+// messages go to standard error. Nothing here makes a window or touches the program's files.
+
+#include "Dravenholm_Units.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravenholm::cli {
+
+// Exit status: success, a value the conversion refuses, a usage error.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitInvalidValue = 1;
+inline constexpr int ExitUsage = 2;
+
+// True when the arguments ask for the command line rather than the window.
+bool IsCommandLine(int argc, const char* const* argv);
+
+// Runs the command line with the given default spelling (the locale's) and the process-wide
+// number format as it stands; returns the exit status.
+int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
+                   std::FILE* in, std::FILE* out, std::FILE* err);
+
+// How one query is converted.
+struct ConvertOptions {
+    int decimals = 6;
+    ResultFormat format = ResultFormat::Fixed;
+    Spelling spelling = Spelling::Europe;
+};
+
+// One query converted: status 0 with the result text, or the status and the message.
+struct LineResult {
+    int status = ExitSuccess;
+    std::string text;
+    std::string message;
+};
+
+LineResult ConvertQuery(std::string_view query, const ConvertOptions& options);
+
+// The text of --help.
+extern const std::string_view HelpText;
+
+} // namespace dravenholm::cli

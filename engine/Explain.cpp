@@ -1,0 +1,154 @@
+#include "Explain.h"
+
+#include <array>
+#include <string_view>
+
+namespace dravenholm {
+
+namespace {
+
+std::string nameOf(UnitIndex u, Spelling spelling) {
+    std::string_view name = UnitName(u, spelling);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return std::string(name);
+}
+
+bool isAngleFunction(UnitIndex u) {
+    return u == unit::Sine || u == unit::Cosine || u == unit::Tangent;
+}
+
+// Whether the to-value is the from-value times a constant.
+bool differsByFactor(Category category, UnitIndex from, UnitIndex to) {
+    if (from == to)
+        return true;
+    switch (category) {
+    case Category::Angles:
+        return !isAngleFunction(from) && !isAngleFunction(to);
+    case Category::Area:
+        return IsDiameterCircle(from) == IsDiameterCircle(to);
+    case Category::CircularMeasure:
+        return from != unit::CircleArea && to != unit::CircleArea;
+    case Category::FuelConsumption:
+        return IsReciprocalFuelUnit(from) == IsReciprocalFuelUnit(to);
+    case Category::Temperature:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string factorLine(UnitIndex from, UnitIndex to, Spelling spelling) {
+    return "1 " + nameOf(from, spelling) + " = " + FormatFactor(ConvertValue(from, to, 1)) + " " +
+           nameOf(to, spelling);
+}
+
+std::string temperatureFormula(UnitIndex from, UnitIndex to) {
+    // Rows: from °C, °F, K, °R; columns: to the same.
+    static constexpr std::array<std::array<std::string_view, 4>, 4> kFormulas = {{
+        {"°C = °C", "°F = °C × 9/5 + 32", "K = °C + 273.15", "°R = (°C + 273.15) × 9/5"},
+        {"°C = (°F − 32) × 5/9", "°F = °F", "K = (°F − 32) × 5/9 + 273.15", "°R = °F + 459.67"},
+        {"°C = K − 273.15", "°F = (K − 273.15) × 9/5 + 32", "K = K", "°R = K × 9/5"},
+        {"°C = °R × 5/9 − 273.15", "°F = °R − 459.67", "K = °R × 5/9", "°R = °R"},
+    }};
+    return std::string(kFormulas[from - unit::Celsius][to - unit::Celsius]);
+}
+
+std::string_view functionName(UnitIndex u) {
+    switch (u) {
+    case unit::Sine:
+        return "sin";
+    case unit::Cosine:
+        return "cos";
+    default:
+        return "tan";
+    }
+}
+
+// Sine, cosine and tangent work on the angle in degrees, the base of the category.
+std::string angleFormula(UnitIndex from, UnitIndex to, Spelling spelling) {
+    const std::string fromName = nameOf(from, spelling);
+    const std::string toName = nameOf(to, spelling);
+    std::string angle; // the from-value as an angle in degrees
+    if (isAngleFunction(from))
+        angle = "arc" + std::string(functionName(from)) + "(" + fromName + ")";
+    else if (from == unit::Degrees)
+        angle = fromName;
+    else
+        angle = fromName + " × " + FormatFactor(UnitToBase(from, 1)) + "°";
+    if (isAngleFunction(to))
+        return toName + " = " + std::string(functionName(to)) + "(" + angle + ")";
+    if (to == unit::Degrees)
+        return toName + " = " + angle;
+    return toName + " = " + angle + "° × " + FormatFactor(ConvertValue(unit::Degrees, to, 1));
+}
+
+// Areas and the diameters of circles of that area.
+std::string circleFormula(UnitIndex from, UnitIndex to, Spelling spelling) {
+    const std::string factor = FormatFactor(ConvertValue(from, to, 1));
+    if (IsDiameterCircle(to))
+        return nameOf(to, spelling) + " = √(" + nameOf(from, spelling) + ") × " + factor;
+    return nameOf(to, spelling) + " = " + nameOf(from, spelling) + "² × " + factor;
+}
+
+std::string circularMeasureFormula(UnitIndex from, UnitIndex to) {
+    switch (from) {
+    case unit::Radius:
+        return "Area = π × Radius²";
+    case unit::Diameter:
+        return "Area = π × Diameter² ÷ 4";
+    case unit::Circumference:
+        return "Area = Circumference² ÷ (4 × π)";
+    default:
+        break;
+    }
+    switch (to) {
+    case unit::Radius:
+        return "Radius = √(Area ÷ π)";
+    case unit::Diameter:
+        return "Diameter = √(4 × Area ÷ π)";
+    default:
+        return "Circumference = √(4 × π × Area)";
+    }
+}
+
+// Between a distance per volume and a volume per distance.
+std::string reciprocalFormula(UnitIndex from, UnitIndex to, Spelling spelling) {
+    return nameOf(to, spelling) + " = " + FormatFactor(ConvertValue(from, to, 1)) + " ÷ " +
+           nameOf(from, spelling);
+}
+
+} // namespace
+
+ConversionExplanation ExplainConversion(UnitIndex fromUnit, UnitIndex toUnit, Spelling spelling) {
+    ConversionExplanation explanation;
+    const int category = CategoryOfUnit(fromUnit);
+    if (category < 0 || CategoryOfUnit(toUnit) != category)
+        return explanation;
+    const auto kind = static_cast<Category>(category);
+    if (differsByFactor(kind, fromUnit, toUnit)) {
+        explanation.factor = factorLine(fromUnit, toUnit, spelling);
+        explanation.inverse = factorLine(toUnit, fromUnit, spelling);
+        return explanation;
+    }
+    switch (kind) {
+    case Category::Temperature:
+        explanation.formula = temperatureFormula(fromUnit, toUnit);
+        break;
+    case Category::Angles:
+        explanation.formula = angleFormula(fromUnit, toUnit, spelling);
+        break;
+    case Category::Area:
+        explanation.formula = circleFormula(fromUnit, toUnit, spelling);
+        break;
+    case Category::CircularMeasure:
+        explanation.formula = circularMeasureFormula(fromUnit, toUnit);
+        break;
+    default:
+        explanation.formula = reciprocalFormula(fromUnit, toUnit, spelling);
+        break;
+    }
+    return explanation;
+}
+
+} // namespace dravenholm
