@@ -66,6 +66,7 @@ public:
     QLabel* LabelFromUnit;
     QLabel* LabelToUnit;
     QLabel* LabelScientificFormat;
+    QLabel* LabelExplanation; // the factor or formula behind the result on show
     QLineEdit* EditFromValue;
     QLabel* LabelEqualSign;
     QLineEdit* EditToValue;
@@ -232,6 +233,8 @@ public:
     void Swapunits1Click();
     void Copyresult1Click();
     void Convertwhiletyping1Click();
+    // The factor or formula behind the result on show, under the result and in its tooltip.
+    void UpdateExplanation();
     // With "Convert while typing" on: converts a complete, valid entry as it changes, quietly.
     void ConvertAsTyped();
     // Selects the query's category and units in the lists, puts its value into the entry and

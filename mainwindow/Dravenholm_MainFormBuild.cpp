@@ -211,6 +211,12 @@ void TFormDravenholm::createControls() {
     LabelScientificFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelScientificFormat->hide();
 
+    // Free room under the x and divide buttons, beside "Add to Results Log".
+    LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
+    LabelExplanation->setWordWrap(true);
+    LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelExplanation->setStyleSheet(QStringLiteral("color: #505050;"));
+
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));
     EditFromValue->setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));

@@ -2,8 +2,10 @@
 // two units, copying the result as a log line, and converting while typing.
 #include "Dravenholm_MainForm.h"
 
+#include "Clipboard.h"
 #include "CurrentSpelling.h"
 #include "EntryChecks.h"
+#include "Explain.h"
 #include "NumberFormat.h"
 #include "NumericEntryQt.h"
 #include "Paths.h"
@@ -12,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,7 +107,30 @@ void TFormDravenholm::Copyresult1Click() {
         QApplication::beep();
         return;
     }
-    QGuiApplication::clipboard()->setText(ResultLogLine());
+    platform::SetClipboardText(ResultLogLine());
+}
+
+void TFormDravenholm::UpdateExplanation() {
+    // A result stands for the units on show; the range texts and an empty field explain nothing.
+    const QString result = EditToValue->text();
+    ConversionExplanation explanation;
+    const bool refusal =
+        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange).data()) ||
+        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::NoTangent).data());
+    if (!result.isEmpty() && !refusal)
+        explanation = ExplainConversion(
+            static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text())),
+            static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text())), CurrentSpelling());
+    QStringList lines;
+    for (const std::string& line : {explanation.factor, explanation.inverse, explanation.formula})
+        if (!line.empty())
+            lines << QString::fromStdString(line);
+    LabelExplanation->setText(lines.join(QLatin1Char('\n')));
+    QStringList hint;
+    if (!result.isEmpty())
+        hint << result;
+    hint << lines;
+    EditToValue->setToolTip(hint.join(QLatin1Char('\n')));
 }
 
 void TFormDravenholm::Convertwhiletyping1Click() {
