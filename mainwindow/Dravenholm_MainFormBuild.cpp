@@ -213,7 +213,6 @@ void TFormDravenholm::createControls() {
 
     // Free room under the x and divide buttons, beside "Add to Results Log".
     LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
-    LabelExplanation->setWordWrap(true);
     LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelExplanation->setStyleSheet(QStringLiteral("color: #505050;"));
 

@@ -125,7 +125,13 @@ void TFormDravenholm::UpdateExplanation() {
     for (const std::string& line : {explanation.factor, explanation.inverse, explanation.formula})
         if (!line.empty())
             lines << QString::fromStdString(line);
-    LabelExplanation->setText(lines.join(QLatin1Char('\n')));
+    // One line each, cut to the room under the buttons; the tooltips hold them whole.
+    QStringList shown;
+    for (const QString& line : lines.mid(0, 2))
+        shown << LabelExplanation->fontMetrics().elidedText(line, Qt::ElideRight,
+                                                            LabelExplanation->width());
+    LabelExplanation->setText(shown.join(QLatin1Char('\n')));
+    LabelExplanation->setToolTip(lines.join(QLatin1Char('\n')));
     QStringList hint;
     if (!result.isEmpty())
         hint << result;

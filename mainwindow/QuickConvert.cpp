@@ -71,7 +71,7 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
     layout->addWidget(ListSuggestions);
     layout->addWidget(LabelQueryProblem);
     layout->addWidget(hint);
-    resize(420, 260);
+    resize(420, 210);
 
     EditQuery->installEventFilter(this);
     connect(EditQuery, &QLineEdit::textChanged, this,

@@ -723,6 +723,27 @@ TEST_F(MainWindow, CopyResultPutsTheLogLineOnTheClipboardOnlyForAShownResult) {
     EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
 }
 
+TEST_F(MainWindow, TheFactorOrFormulaStandsUnderTheResultAndInItsTooltip) {
+    ChooseUnits(15, QStringLiteral("Watt"), QStringLiteral("MW (Megawatt)"));
+    form->EditFromValue->setText(QStringLiteral("75"));
+    form->CalculateResult();
+    EXPECT_EQ(Result(), QStringLiteral("0.000075"));
+    const QString tip = form->EditToValue->toolTip();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("0.000075\n"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("1 Watt = 0.000001 MW (Megawatt)")))
+        << tip.toStdString();
+    EXPECT_TRUE(form->LabelExplanation->text().startsWith(QStringLiteral("1 Watt = ")));
+
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    EXPECT_TRUE(form->EditToValue->toolTip().contains(QStringLiteral("°F")));
+    // A refused value explains nothing.
+    ChooseUnits(AnglesRow, QStringLiteral("sine of angle"), QStringLiteral("degrees (angle)"));
+    form->EditFromValue->setText(QStringLiteral("2"));
+    boxes.expect();
+    form->CalculateResult();
+    EXPECT_TRUE(form->LabelExplanation->text().isEmpty());
+}
+
 TEST_F(MainWindow, QuickConvertDrivesTheMainWindowFromOneLine) {
     EXPECT_EQ(form->Quickconvert1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     EXPECT_EQ(form->Findunit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
