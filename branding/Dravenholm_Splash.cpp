@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "OpenExternal.h"
 #include "Picture.h"
+#include "WindowPlacement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -280,10 +281,7 @@ void TFormDravenholmSplash::OpenSplashForm() {
     }
     if (isVisible())
         return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
-    }
+    platform::PlaceOnScreen(this, QPoint(-1, -1)); // centred, inside the free area
     exec();
 }
 

@@ -3,6 +3,7 @@
 #include "Dravenholm_Splash.h"
 #include "OpenExternal.h"
 #include "Paths.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,10 +59,12 @@ bool openHelpAt(const char* page, QWidget* owner) {
     window->showPage(QString::fromLatin1(page));
     if (!window->isVisible()) {
         if (const QScreen* screen = window->screen()) {
+            // The whole frame, title bar included, fits the screen's free area.
             const QRect area = screen->availableGeometry();
-            QRect frame(QPoint(), window->size().boundedTo(area.size()));
-            frame.moveCenter(area.center());
-            window->setGeometry(frame);
+            const QSize frame = platform::FrameSize(window);
+            const QSize decoration = frame - window->size();
+            window->resize(window->size().boundedTo(area.size() - decoration));
+            window->move(platform::CentredIn(platform::FrameSize(window), area));
         }
     }
     window->show();

@@ -509,7 +509,7 @@ void TFormDravenholm::BitBtnCalculateEntryClick() {
 // whole text in its tooltip for a result wider than the field.
 void TFormDravenholm::EditToValueChange() {
     EditToValue->setCursorPosition(0);
-    EditToValue->setToolTip(EditToValue->text());
+    UpdateExplanation();
 }
 
 bool TFormDravenholm::EditFromValuePaste(const QString& text) {

@@ -132,6 +132,7 @@ TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
     // so each event reaches it once.
     qApp->installEventFilter(this);
     FormCreate();
+    LoadExtraOptions();
 }
 
 TFormDravenholm::~TFormDravenholm() {
@@ -209,6 +210,11 @@ void TFormDravenholm::createControls() {
         c, "LabelScientificFormat", QStringLiteral("Scientific format"), QRect(396, 354, 165, 19));
     LabelScientificFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelScientificFormat->hide();
+
+    // Free room under the x and divide buttons, beside "Add to Results Log".
+    LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
+    LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelExplanation->setStyleSheet(QStringLiteral("color: #505050;"));
 
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));
@@ -404,6 +410,17 @@ void TFormDravenholm::createMenus() {
         AddItem(Edit1, "AddnotetoResultsLog1", QStringLiteral("Edit text in Results Log"));
     CalculateentryforResultsLog1 = AddItem(Edit1, "CalculateentryforResultsLog1",
                                            QStringLiteral("Calculate entry for Results Log"));
+    N8 = AddSeparator(Edit1, "N8");
+    Quickconvert1 = AddItem(Edit1, "Quickconvert1", QStringLiteral("Quick convert…"));
+    Quickconvert1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Findunit1 = AddItem(Edit1, "Findunit1", QStringLiteral("Find unit…"));
+    Findunit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Swapunits1 = AddItem(Edit1, "Swapunits1", QStringLiteral("Swap units"));
+    Swapunits1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Copyresult1 = AddItem(Edit1, "Copyresult1", QStringLiteral("Copy result"));
+    Copyresult1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* item : {Quickconvert1, Findunit1, Swapunits1, Copyresult1})
+        item->setShortcutContext(Qt::WindowShortcut);
 
     Settings1 = AddMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Smallfontsize1 = AddItem(Settings1, "Smallfontsize1", QStringLiteral("Small font size"));
@@ -420,6 +437,10 @@ void TFormDravenholm::createMenus() {
     N6 = AddSeparator(Settings1, "N6");
     Restoredefaultsettings1 =
         AddItem(Settings1, "Restoredefaultsettings1", QStringLiteral("Restore default settings"));
+    N9 = AddSeparator(Settings1, "N9");
+    Convertwhiletyping1 =
+        AddItem(Settings1, "Convertwhiletyping1", QStringLiteral("Convert while typing"));
+    Convertwhiletyping1->setCheckable(true);
     for (QAction* item : {Smallfontsize1, Mediumfontsize1, Largefontsize1, Usethousandsseparator1,
                           Scientificformat1, Englishspelling1, USAspelling1})
         item->setCheckable(true);
@@ -468,6 +489,7 @@ void TFormDravenholm::connectHandlers() {
 
     connect(EditFromValue, &QLineEdit::textChanged, this,
             run(&TFormDravenholm::EditFromValueChange));
+    connect(EditFromValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::ConvertAsTyped));
     connect(EditToValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::EditToValueChange));
     connect(BitBtnCalulateResult, &QPushButton::clicked, this,
             run(&TFormDravenholm::BitBtnCalulateResultClick));
@@ -517,6 +539,11 @@ void TFormDravenholm::connectHandlers() {
         {Englishspelling1, &TFormDravenholm::Englishspelling1Click},
         {USAspelling1, &TFormDravenholm::USAspelling1Click},
         {Restoredefaultsettings1, &TFormDravenholm::Restoredefaultsettings1Click},
+        {Quickconvert1, &TFormDravenholm::Quickconvert1Click},
+        {Findunit1, &TFormDravenholm::Findunit1Click},
+        {Swapunits1, &TFormDravenholm::Swapunits1Click},
+        {Copyresult1, &TFormDravenholm::Copyresult1Click},
+        {Convertwhiletyping1, &TFormDravenholm::Convertwhiletyping1Click},
         {Contents1, &TFormDravenholm::Contents1Click},
         {Index1, &TFormDravenholm::Index1Click},
         {About1, &TFormDravenholm::About1Click},

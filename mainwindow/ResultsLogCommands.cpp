@@ -28,10 +28,7 @@ namespace dravenholm {
 using namespace resultslog;
 
 void TFormDravenholm::BitBtnAddToResultsLogClick() {
-    // The five texts exactly as shown, one space between each two, nothing trimmed.
-    const QStringList parts = {EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
-                               EditToValue->text(), LabelToUnit->text()};
-    AppendLogLine(MemoResultsLog, parts.join(QLatin1Char(' ')));
+    AppendLogLine(MemoResultsLog, ResultLogLine());
 }
 
 void TFormDravenholm::BitBtnCalculatorStringToLogClick() {

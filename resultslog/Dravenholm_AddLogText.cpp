@@ -1,6 +1,7 @@
 #include "Dravenholm_AddLogText.h"
 
 #include "Fonts.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -86,13 +87,13 @@ TFormDravenholm_LogText::TFormDravenholm_LogText(QWidget* parent)
 }
 
 QPoint TFormDravenholm_LogText::PlacementFor(int x, int y) const {
-    if (x >= 0)
-        return {x, y};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize();
-    const QSize outer = frameGeometry().size();
-    // Integer division rounds toward zero, as the placement rule asks.
-    return {(screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2};
+    // Centred for a negative x, else at (x, y); inside the screen's free area either way.
+    const QSize outer = platform::FrameSize(this);
+    if (x < 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return platform::CentredIn(outer, screen ? screen->availableGeometry() : QRect());
+    }
+    return platform::KeptInside(QPoint(x, y), outer, platform::AvailableAreaAt(QPoint(x, y)));
 }
 
 void TFormDravenholm_LogText::OpenTextToLogForm(int x, int y) {

@@ -91,6 +91,19 @@ enum class Closing { Ok, SignOutline, CloseBox };
 
 } // namespace
 
+TEST_F(CalculatorWindow, PlacedWhereAskedButAlwaysInsideTheScreensFreeArea) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form_->PlaceAt(area.left() + 40, area.top() + 50);
+    EXPECT_EQ(form_->frameGeometry().topLeft(), area.topLeft() + QPoint(40, 50));
+    // Main window left + 210, top + 410 near the bottom of the screen: moved up, not cut off.
+    for (const QPoint wanted : {area.bottomRight() - QPoint(10, 10), QPoint(-1, 0)}) {
+        form_->PlaceAt(wanted.x(), wanted.y());
+        open();
+        EXPECT_TRUE(area.contains(form_->frameGeometry())) << wanted.x() << "," << wanted.y();
+        form_->close();
+    }
+}
+
 TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
     const struct {
         const char* keys;

@@ -5,6 +5,7 @@
 #include "Paths.h"
 #include "QtTestSupport.h"
 #include "SystemLocale.h"
+#include "WindowPlacement.h"
 
 #include "EngineErrors.h"
 
@@ -80,4 +81,29 @@ TEST(OpenExternal, BareHostsGetHttpsAndTheSeamAnswers) {
     });
     EXPECT_FALSE(OpenDocumentOrAddress("example.org"));
     EXPECT_EQ(opened, "https://example.org");
+}
+
+TEST(WindowPlacement, WindowsAreKeptInsideTheFreeArea) {
+    // A screen whose free area leaves a 30-pixel panel at the top, as at 200 % on 1920 x 1200.
+    const QRect area(0, 30, 960, 570);
+    const QSize calculator(260, 250);
+    struct Case {
+        QPoint wanted;
+        QSize frame;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {{100, 100}, calculator, {100, 100}},    // fits: where it was asked for
+        {{800, 500}, calculator, {700, 350}},    // off the right and bottom edges
+        {{-5, 10}, calculator, {0, 30}},         // above and left of the area
+        {{100, 100}, QSize(1000, 800), {0, 30}}, // larger: the title bar stays in view
+        {{960, 600}, QSize(961, 100), {0, 500}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeptInside(c.wanted, c.frame, area), c.placed)
+            << c.wanted.x() << "," << c.wanted.y();
+    }
+    EXPECT_EQ(CentredIn(calculator, area), QPoint(350, 190));
+    EXPECT_EQ(CentredIn(QSize(2000, 2000), area), area.topLeft());
+    EXPECT_EQ(KeptInside(QPoint(7, 8), calculator, QRect()), QPoint(7, 8)) << "no screen known";
 }
