@@ -31,14 +31,11 @@ bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// Links and the chosen units' names are written in fixed colours chosen for a light window;
-// a dark scheme gets lighter ones.
+// The chosen units' names are written in a fixed dark blue chosen for a light window; a dark
+// scheme gets a light blue. (The links lie on the banner, which keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
     const bool dark = isDark(form.palette());
-    const QString link = QStringLiteral("color: %1;").arg(dark ? "#8ab4f8" : "#0000ee");
     const QString unit = QStringLiteral("color: %1;").arg(dark ? "#a9cdf5" : "#0c3560");
-    form.LabelProvidedByWebAddress->setStyleSheet(link);
-    form.LabelGiveAwayYourOwn->setStyleSheet(link);
     form.LabelFromUnit->setStyleSheet(unit);
     form.LabelToUnit->setStyleSheet(unit);
 }

@@ -214,8 +214,7 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
         }
         form->setPalette(palette);
         QCoreApplication::processEvents();
-        for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit,
-                              form->LabelProvidedByWebAddress, form->LabelConvertFromUnit}) {
+        for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit}) {
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = form->palette().color(QPalette::Window);
