@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "MainFormAccessibility.h"
 #include "Picture.h"
 #include "RightEdit.h"
 
@@ -127,6 +128,7 @@ TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createMenus();
     connectHandlers();
+    MakeMainWindowAccessible(*this);
     // Key preview: the window sees every key press before the focused control. The one filter
     // on the application also serves the entry's keys, the links' presses and the free area,
     // so each event reaches it once.
