@@ -1,5 +1,6 @@
 #include "Dravenholm_Splash.h"
 
+#include "ClickFilter.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
@@ -234,7 +235,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
     LabelDesignedBy->adjustSize();
     // Centred on the picture's axis, on the white band.
     LabelDesignedBy->move((SplashWidth - LabelDesignedBy->width()) / 2, 174);
-    LabelDesignedBy->installEventFilter(this);
+    platform::OnClick(LabelDesignedBy, [this] { LabelDesignedByClick(); });
 
     TimerSplashOff = new QTimer(this);
     TimerSplashOff->setObjectName(QStringLiteral("TimerSplashOff"));
@@ -246,18 +247,6 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
 void TFormDravenholmSplash::FormCreate() {
     LabellVersion->setText(QString::fromUtf8(VersionText));
-}
-
-bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LabelDesignedBy && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            LabelDesignedBy->rect().contains(mouse->position().toPoint())) {
-            LabelDesignedByClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormDravenholmSplash::showEvent(QShowEvent* event) {
@@ -330,12 +319,8 @@ void TFormDravenholmSplash::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-ScopedSplashSession::ScopedSplashSession(SplashSession session) : previous_(splashSession()) {
-    splashSession() = std::move(session);
-}
-
-ScopedSplashSession::~ScopedSplashSession() {
-    splashSession() = std::move(previous_);
+SplashSession& SplashSessionSlot() {
+    return splashSession();
 }
 
 void CreateFormDravenholmSplash(QWidget* owner) {

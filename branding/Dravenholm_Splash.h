@@ -4,6 +4,7 @@
 
 #include "LinkAddresses.h"
 #include "Picture.h"
+#include "ScopedSeam.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -45,7 +46,6 @@ public:
     QTimer* TimerSplashOff = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
@@ -54,16 +54,8 @@ protected:
 // the hint) instead of showing the splash and waiting. Tests of windows that arm the splash
 // timers use it so that no modal loop runs inside them.
 using SplashSession = std::function<void(TFormDravenholmSplash& splash)>;
-class ScopedSplashSession {
-public:
-    explicit ScopedSplashSession(SplashSession session);
-    ~ScopedSplashSession();
-    ScopedSplashSession(const ScopedSplashSession&) = delete;
-    ScopedSplashSession& operator=(const ScopedSplashSession&) = delete;
-
-private:
-    SplashSession previous_;
-};
+SplashSession& SplashSessionSlot();
+using ScopedSplashSession = platform::ScopedSeam<SplashSession, SplashSessionSlot>;
 
 // The one splash object, created hidden at start-up.
 void CreateFormDravenholmSplash(QWidget* owner = nullptr);

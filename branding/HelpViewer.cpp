@@ -80,12 +80,8 @@ QString HelpFolder() {
     return platform::ProgramFolder() + QStringLiteral("/Help");
 }
 
-ScopedHelpFolder::ScopedHelpFolder(const QString& folder) : previous_(helpFolderOverride()) {
-    helpFolderOverride() = folder;
-}
-
-ScopedHelpFolder::~ScopedHelpFolder() {
-    helpFolderOverride() = previous_;
+QString& HelpFolderSlot() {
+    return helpFolderOverride();
 }
 
 TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Window) {

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -153,34 +152,6 @@ void fitText(QLabel* label, const QFont& base, int width) {
 
 } // namespace
 
-// ---- CalculatorPicture ------------------------------------------------------------------
-
-CalculatorPicture::CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint)
-    : QWidget(parent), paint_(std::move(paint)) {
-    setFixedSize(size);
-    setFocusPolicy(Qt::NoFocus);
-    // Nothing is filled behind the drawing: the window's face shows between the keys.
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void CalculatorPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paint_(painter);
-}
-
-void CalculatorPicture::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    event->accept();
-    emit mouseDown(event->button(), p.x(), p.y());
-}
-
-void CalculatorPicture::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    emit mouseUp();
-}
-
 // ---- TFormCalculatorPopUp -----------------------------------------------------------------
 
 TFormCalculatorPopUp::TFormCalculatorPopUp(QWidget* owner)
@@ -197,21 +168,21 @@ void TFormCalculatorPopUp::FormCreate() {
     setModal(true);
 
     ImageKeyPad =
-        new CalculatorPicture(this, KeyPadPlace.size(), [this](QPainter& p) { paintKeyPad(p); });
+        new platform::Picture(this, KeyPadPlace.size(), [this](QPainter& p) { paintKeyPad(p); });
     ImageKeyPad->setObjectName(QStringLiteral("ImageKeyPad"));
     ImageKeyPad->move(KeyPadPlace.topLeft());
-    connect(ImageKeyPad, &CalculatorPicture::mouseDown, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                pressedKey_ = KeyPadKeyCode(x, y).value_or(-1);
+    connect(ImageKeyPad, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                pressedKey_ = KeyPadKeyCode(at.x(), at.y()).value_or(-1);
                 ImageKeyPad->update();
-                ImageKeyPadMouseDown(button, x, y);
+                ImageKeyPadMouseDown(button, at.x(), at.y());
                 // A message box during the key took the release: the key is up again.
                 if (!(QGuiApplication::mouseButtons() & button)) {
                     pressedKey_ = -1;
                     ImageKeyPad->update();
                 }
             });
-    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this, [this] {
+    connect(ImageKeyPad, &platform::Picture::mouseReleased, this, [this] {
         pressedKey_ = -1;
         ImageKeyPad->update();
     });
@@ -226,20 +197,24 @@ void TFormCalculatorPopUp::FormCreate() {
     // Presses go through to the keypad's memory field.
     LabelMemoryContent->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ImageOKbutton = new CalculatorPicture(this, OkButtonPlace.size(),
+    ImageOKbutton = new platform::Picture(this, OkButtonPlace.size(),
                                           [this](QPainter& p) { paintOkButton(p); });
     ImageOKbutton->setObjectName(QStringLiteral("ImageOKbutton"));
     ImageOKbutton->move(OkButtonPlace.topLeft());
     ImageOKbutton->setToolTip(QStringLiteral("OK"));
-    connect(ImageOKbutton, &CalculatorPicture::mouseDown, this,
-            &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
+    connect(ImageOKbutton, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                ImageOKbuttonMouseDown(button, at.x(), at.y());
+            });
 
-    ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(),
+    ImageSignOutline = new platform::Picture(this, SignOutlinePlace.size(),
                                              [this](QPainter& p) { paintSignOutline(p); });
     ImageSignOutline->setObjectName(QStringLiteral("ImageSignOutline"));
     ImageSignOutline->move(SignOutlinePlace.topLeft());
-    connect(ImageSignOutline, &CalculatorPicture::mouseDown, this,
-            &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
+    connect(ImageSignOutline, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                ImageOKbuttonMouseDown(button, at.x(), at.y());
+            });
 
     LabelNextCalcOperation = new QLabel(this);
     LabelNextCalcOperation->setObjectName(QStringLiteral("LabelNextCalcOperation"));
@@ -518,13 +493,8 @@ QString CalculatorResultText(double value) {
     return QString::fromStdString(FormatTrimmed(value, 8));
 }
 
-ScopedCalculatorOpener::ScopedCalculatorOpener(CalculatorOpener opener)
-    : previous_(currentOpener()) {
-    currentOpener() = std::move(opener);
-}
-
-ScopedCalculatorOpener::~ScopedCalculatorOpener() {
-    currentOpener() = std::move(previous_);
+CalculatorOpener& CalculatorOpenerSlot() {
+    return currentOpener();
 }
 
 } // namespace dravenholm

@@ -4,7 +4,9 @@
 // takes CalculatorResultText(CalculatorResult). The memory survives between runs in mem.dat.
 
 #include "CalculatorArithmetic.h"
+#include "Picture.h"
 #include "RightEdit.h"
+#include "ScopedSeam.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,37 +19,16 @@ class QPainter;
 
 namespace dravenholm {
 
-// A picture on the calculator: paints itself and reports mouse presses (any button) in its own
-// coordinates.
-class CalculatorPicture : public QWidget {
-    Q_OBJECT
-public:
-    using PaintFunction = std::function<void(QPainter&)>;
-    CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint);
-
-signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
-    void mouseUp();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    PaintFunction paint_;
-};
-
 class TFormCalculatorPopUp : public QDialog {
     Q_OBJECT
 public:
     explicit TFormCalculatorPopUp(QWidget* owner = nullptr);
 
     // Controls, in painting order.
-    CalculatorPicture* ImageKeyPad = nullptr;
+    platform::Picture* ImageKeyPad = nullptr;
     QLabel* LabelMemoryContent = nullptr;
-    CalculatorPicture* ImageOKbutton = nullptr;
-    CalculatorPicture* ImageSignOutline = nullptr;
+    platform::Picture* ImageOKbutton = nullptr;
+    platform::Picture* ImageSignOutline = nullptr;
     QLabel* LabelNextCalcOperation = nullptr;
     QLabel* LabelCurrentCalcValue = nullptr;
     TRightEdit* RightEditInputDisplay = nullptr;
@@ -108,15 +89,7 @@ QString CalculatorResultText(double value);
 // openCalculator calls it instead of showing the window (it sets CalculatorAccepted and
 // CalculatorResult itself).
 using CalculatorOpener = std::function<void(int x, int y)>;
-class ScopedCalculatorOpener {
-public:
-    explicit ScopedCalculatorOpener(CalculatorOpener opener);
-    ~ScopedCalculatorOpener();
-    ScopedCalculatorOpener(const ScopedCalculatorOpener&) = delete;
-    ScopedCalculatorOpener& operator=(const ScopedCalculatorOpener&) = delete;
-
-private:
-    CalculatorOpener previous_;
-};
+CalculatorOpener& CalculatorOpenerSlot();
+using ScopedCalculatorOpener = platform::ScopedSeam<CalculatorOpener, CalculatorOpenerSlot>;
 
 } // namespace dravenholm

@@ -4,6 +4,7 @@
 
 #include "CalculatorPopUp.h"
 #include "CheckedArithmetic.h"
+#include "ClickFilter.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
 #include "ErrorReport.h"
@@ -233,7 +234,7 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->adjustSize();
     LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
-    LabelGiveAwayYourOwn->installEventFilter(this);
+    platform::OnClick(LabelGiveAwayYourOwn, [this] { LabelGiveAwayYourOwnClick(); });
 
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
     ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));
@@ -649,14 +650,6 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        if (watched == LabelGiveAwayYourOwn &&
-            LabelGiveAwayYourOwn->rect().contains(
-                static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            platform::RunReported([&] { LabelGiveAwayYourOwnClick(); });
-            return true;
-        }
-        break;
     default:
         break;
     }

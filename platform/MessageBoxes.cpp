@@ -61,10 +61,8 @@ void ShowError(const QString& text, const QString& title) {
     ask({BoxKind::Error, title.isEmpty() ? QStringLiteral("Dravenholm") : title, text});
 }
 
-ScopedBoxHandler::ScopedBoxHandler(BoxHandler handler) : previous_(currentHandler()) {
-    currentHandler() = std::move(handler);
+BoxHandler& BoxHandlerSlot() {
+    return currentHandler();
 }
-
-ScopedBoxHandler::~ScopedBoxHandler() { currentHandler() = std::move(previous_); }
 
 } // namespace dravenholm::platform

@@ -36,10 +36,8 @@ bool OpenDocumentOrAddress(const QString& target) {
     return QDesktopServices::openUrl(QUrl(url));
 }
 
-ScopedOpenHandler::ScopedOpenHandler(OpenHandler handler) : previous_(currentHandler()) {
-    currentHandler() = std::move(handler);
+OpenHandler& OpenHandlerSlot() {
+    return currentHandler();
 }
-
-ScopedOpenHandler::~ScopedOpenHandler() { currentHandler() = std::move(previous_); }
 
 } // namespace dravenholm::platform

@@ -43,10 +43,8 @@ QString DataFolder() {
 
 QString DataFilePath(const QString& name) { return DataFolder() + QLatin1Char('/') + name; }
 
-ScopedDataFolder::ScopedDataFolder(const QString& folder) : previous_(overrideFolder()) {
-    overrideFolder() = folder;
+QString& DataFolderSlot() {
+    return overrideFolder();
 }
-
-ScopedDataFolder::~ScopedDataFolder() { overrideFolder() = previous_; }
 
 } // namespace dravenholm::platform

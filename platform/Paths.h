@@ -1,6 +1,8 @@
 #pragma once
 // Where the program keeps its own files (the settings file, the calculator memory).
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 namespace dravenholm::platform {
@@ -14,15 +16,7 @@ QString DataFilePath(const QString& name);
 QString ProgramFolder();
 
 // Tests point the data folder at a temporary folder while this lives.
-class ScopedDataFolder {
-public:
-    explicit ScopedDataFolder(const QString& folder);
-    ~ScopedDataFolder();
-    ScopedDataFolder(const ScopedDataFolder&) = delete;
-    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
-
-private:
-    QString previous_;
-};
+QString& DataFolderSlot();
+using ScopedDataFolder = ScopedSeam<QString, DataFolderSlot>;
 
 } // namespace dravenholm::platform

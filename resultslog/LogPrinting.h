@@ -3,6 +3,8 @@
 // log's lines (as displayed) in a text document and act on that copy, so the visible log,
 // its selection and its caret are never touched.
 
+#include "ScopedSeam.h"
+
 #include <QDate>
 #include <QFont>
 #include <QString>
@@ -48,16 +50,8 @@ QPrinter& LogPrinter();
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog);
 
-class ScopedPrintDialogRunner {
-public:
-    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
-    ~ScopedPrintDialogRunner();
-    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
-    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
-
-private:
-    PrintDialogRunner previous_;
-};
+PrintDialogRunner& PrintDialogRunnerSlot();
+using ScopedPrintDialogRunner = platform::ScopedSeam<PrintDialogRunner, PrintDialogRunnerSlot>;
 
 // The print command: builds the copy with the date of today, and for a log with lines shows
 // the print dialog (made on first use, owned by parent) and prints on LogPrinter(). True when

@@ -70,12 +70,8 @@ MailRunResult RunMailHelper(const QString& program, const QStringList& arguments
     return result;
 }
 
-ScopedMailRunner::ScopedMailRunner(MailRunner runner) : previous_(currentRunner()) {
-    currentRunner() = std::move(runner);
-}
-
-ScopedMailRunner::~ScopedMailRunner() {
-    currentRunner() = std::move(previous_);
+MailRunner& MailRunnerSlot() {
+    return currentRunner();
 }
 
 std::uint32_t SendEmail(QWidget* /*parent*/, const MailParameters& parameters) {

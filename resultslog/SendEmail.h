@@ -3,6 +3,7 @@
 // what the parameter list gives, and the user completes and sends the message there.
 
 #include "MailParameters.h"
+#include "ScopedSeam.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,16 +29,8 @@ using MailRunner =
     std::function<MailRunResult(const QString& program, const QStringList& arguments)>;
 MailRunResult RunMailHelper(const QString& program, const QStringList& arguments);
 
-class ScopedMailRunner {
-public:
-    explicit ScopedMailRunner(MailRunner runner);
-    ~ScopedMailRunner();
-    ScopedMailRunner(const ScopedMailRunner&) = delete;
-    ScopedMailRunner& operator=(const ScopedMailRunner&) = delete;
-
-private:
-    MailRunner previous_;
-};
+MailRunner& MailRunnerSlot();
+using ScopedMailRunner = platform::ScopedSeam<MailRunner, MailRunnerSlot>;
 
 // Hands the message to the mail program. While it runs, every visible, enabled window of the
 // program is disabled; exactly those are enabled again afterwards, whatever happens.

@@ -1,3 +1,4 @@
+#include "ClickFilter.h"
 #include "ErrorReport.h"
 #include "MessageBoxes.h"
 #include "NumberFormat.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -80,4 +82,32 @@ TEST(OpenExternal, BareHostsGetHttpsAndTheSeamAnswers) {
     });
     EXPECT_FALSE(OpenDocumentOrAddress("example.org"));
     EXPECT_EQ(opened, "https://example.org");
+}
+
+TEST(ClickFilter, ALeftButtonReleasedOverTheControlIsAClick) {
+    testsupport::BoxGuard boxes;
+    QLabel link(QStringLiteral("www.example.com"));
+    link.resize(120, 20);
+    int clicks = 0;
+    OnClick(&link, [&] {
+        ++clicks;
+        if (clicks == 2)
+            throw EConversionsClass();
+    });
+    QTest::mouseClick(&link, Qt::RightButton);
+    QTest::mouseClick(&link, Qt::MiddleButton);
+    EXPECT_EQ(clicks, 0) << "only the left button clicks";
+    // Pressed over the link, released away from it: the user changed their mind.
+    QTest::mousePress(&link, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(200, 10));
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    // A failing handler is reported and the next click still works.
+    boxes.expect();
+    QTest::mouseClick(&link, Qt::LeftButton);
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Conversions failed : routine does not exist");
 }
