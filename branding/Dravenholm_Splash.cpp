@@ -2,13 +2,8 @@
 
 #include "ClickFilter.h"
 #include "Fonts.h"
-#include "HelpViewer.h"
-#include "MessageBoxes.h"
-#include "OpenExternal.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -26,11 +21,6 @@
 #ifndef DRAVENHOLM_VERSION
 #error "DRAVENHOLM_VERSION must name the project's version"
 #endif
-
-// The icon lives in a static library: register it before first use.
-static void initDesktopResources() {
-    Q_INIT_RESOURCE(desktop);
-}
 
 namespace dravenholm {
 
@@ -124,12 +114,6 @@ void drawExchangeMark(QPainter& p, const QPointF& centre) {
 }
 
 } // namespace
-
-QIcon ApplicationIcon() {
-    static const bool registered = (initDesktopResources(), true);
-    Q_UNUSED(registered);
-    return QIcon(QStringLiteral(":/icons/dravenholm.svg"));
-}
 
 QPixmap DrawSplashPicture(qreal devicePixelRatio) {
     QPixmap picture(QSize(SplashWidth, SplashHeight) * devicePixelRatio);
@@ -346,22 +330,6 @@ void SetTimerInterval(QTimer* timer, int msec) {
     if (timer->interval() == msec && timer->isActive())
         return;
     timer->start(msec);
-}
-
-void OpenWebAddress(const QString& address) {
-    if (!platform::OpenDocumentOrAddress(address))
-        platform::ShowInformation(QStringLiteral("Cannot find web browser to view ") + address);
-}
-
-QString LeafletPath() {
-    return HelpFolder() + QStringLiteral("/DravenholmBrandedVersion.pdf");
-}
-
-void OpenLeaflet() {
-    const QString path = LeafletPath();
-    if (!QFileInfo(path).isFile() || !platform::OpenDocumentOrAddress(path))
-        platform::ShowInformation(
-            QStringLiteral("Cannot find acrobat PDF reader to view DravenholmBrandedVersion.pdf"));
 }
 
 } // namespace dravenholm

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
-#include "Dravenholm_Splash.h"
+#include "ApplicationIcon.h"
+#include "LinkAddresses.h"
 #include "OpenExternal.h"
 #include "Paths.h"
 

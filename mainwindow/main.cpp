@@ -1,5 +1,6 @@
 // Program entry: one running copy per user, then the program's windows in their order and the
 // message loop.
+#include "ApplicationIcon.h"
 #include "CalculatorPopUp.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
