@@ -25,19 +25,20 @@ bool folderIsWritable(const QString& folder) {
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
+QString DataFolderFor(const QString& programFolder) {
+    if (folderIsWritable(programFolder))
+        return programFolder;
+    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config/Dravenholm");
+    QDir().mkpath(config);
+    return config;
+}
+
 QString DataFolder() {
     if (!overrideFolder().isEmpty())
         return overrideFolder();
-    static const QString folder = [] {
-        const QString programFolder = ProgramFolder();
-        if (folderIsWritable(programFolder))
-            return programFolder;
-        QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        if (config.isEmpty())
-            config = QDir::homePath() + QStringLiteral("/.config/Dravenholm");
-        QDir().mkpath(config);
-        return config;
-    }();
+    static const QString folder = DataFolderFor(ProgramFolder());
     return folder;
 }
 

@@ -10,6 +10,8 @@ namespace dravenholm::platform {
 // The executable's folder when it can be written, otherwise the per-user configuration
 // folder (created when missing). Ends without a slash.
 QString DataFolder();
+// The data folder of a program in `programFolder`, decided as DataFolder() decides it.
+QString DataFolderFor(const QString& programFolder);
 // DataFolder() + "/" + name.
 QString DataFilePath(const QString& name);
 // The executable's folder (for Help/ and other files shipped with the program).
