@@ -1,5 +1,6 @@
 #include "Dravenholm_Splash.h"
 
+#include "ClickFilter.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
@@ -7,10 +8,8 @@
 #include "Picture.h"
 #include "WindowPlacement.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -122,17 +121,6 @@ void drawExchangeMark(QPainter& p, const QPointF& centre) {
 
 } // namespace
 
-// Drawn at build time at the sizes a window icon takes, so that no SVG is drawn at start.
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QFile file(QStringLiteral(":/icons/dravenholm-%1.png").arg(size));
-        if (file.open(QIODevice::ReadOnly))
-            icon.addPixmap(QPixmap::fromImage(platform::ReadImage(&file, "png")));
-    }
-    return icon;
-}
-
 QPixmap DrawSplashPicture(qreal devicePixelRatio) {
     QPixmap picture(QSize(SplashWidth, SplashHeight) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -237,7 +225,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
     LabelDesignedBy->adjustSize();
     // Centred on the picture's axis, on the white band.
     LabelDesignedBy->move((SplashWidth - LabelDesignedBy->width()) / 2, 174);
-    LabelDesignedBy->installEventFilter(this);
+    platform::OnClick(LabelDesignedBy, [this] { LabelDesignedByClick(); });
 
     TimerSplashOff = new QTimer(this);
     TimerSplashOff->setObjectName(QStringLiteral("TimerSplashOff"));
@@ -249,18 +237,6 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
 void TFormDravenholmSplash::FormCreate() {
     LabellVersion->setText(QString::fromUtf8(VersionText));
-}
-
-bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LabelDesignedBy && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            LabelDesignedBy->rect().contains(mouse->position().toPoint())) {
-            LabelDesignedByClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFormDravenholmSplash::showEvent(QShowEvent* event) {
@@ -330,12 +306,8 @@ void TFormDravenholmSplash::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-ScopedSplashSession::ScopedSplashSession(SplashSession session) : previous_(splashSession()) {
-    splashSession() = std::move(session);
-}
-
-ScopedSplashSession::~ScopedSplashSession() {
-    splashSession() = std::move(previous_);
+SplashSession& SplashSessionSlot() {
+    return splashSession();
 }
 
 void CreateFormDravenholmSplash(QWidget* owner) {
@@ -361,29 +333,6 @@ void SetTimerInterval(QTimer* timer, int msec) {
     if (timer->interval() == msec && timer->isActive())
         return;
     timer->start(msec);
-}
-
-// The desktop's opener is not waited for: a failure it ends with is reported when it comes.
-void OpenWebAddress(const QString& address) {
-    const auto report = [address] {
-        platform::ShowInformation(QStringLiteral("Cannot find web browser to view ") + address);
-    };
-    if (!platform::OpenDocumentOrAddress(address, report))
-        report();
-}
-
-QString LeafletPath() {
-    return HelpFolder() + QStringLiteral("/DravenholmBrandedVersion.pdf");
-}
-
-void OpenLeaflet() {
-    const auto report = [] {
-        platform::ShowInformation(
-            QStringLiteral("Cannot find acrobat PDF reader to view DravenholmBrandedVersion.pdf"));
-    };
-    const QString path = LeafletPath();
-    if (!QFileInfo(path).isFile() || !platform::OpenDocumentOrAddress(path, report))
-        report();
 }
 
 } // namespace dravenholm

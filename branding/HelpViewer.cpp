@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
-#include "Dravenholm_Splash.h"
+#include "ApplicationIcon.h"
+#include "LinkAddresses.h"
 #include "OpenExternal.h"
 #include "Paths.h"
 #include "WindowPlacement.h"
@@ -83,12 +84,8 @@ QString HelpFolder() {
     return platform::ProgramFolder() + QStringLiteral("/Help");
 }
 
-ScopedHelpFolder::ScopedHelpFolder(const QString& folder) : previous_(helpFolderOverride()) {
-    helpFolderOverride() = folder;
-}
-
-ScopedHelpFolder::~ScopedHelpFolder() {
-    helpFolderOverride() = previous_;
+QString& HelpFolderSlot() {
+    return helpFolderOverride();
 }
 
 TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Window) {

@@ -409,13 +409,8 @@ QString CalculatorResultText(double value) {
     return QString::fromStdString(FormatTrimmed(value, 8));
 }
 
-ScopedCalculatorOpener::ScopedCalculatorOpener(CalculatorOpener opener)
-    : previous_(currentOpener()) {
-    currentOpener() = std::move(opener);
-}
-
-ScopedCalculatorOpener::~ScopedCalculatorOpener() {
-    currentOpener() = std::move(previous_);
+CalculatorOpener& CalculatorOpenerSlot() {
+    return currentOpener();
 }
 
 } // namespace dravenholm

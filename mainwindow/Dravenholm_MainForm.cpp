@@ -4,6 +4,7 @@
 
 #include "CalculatorPopUp.h"
 #include "CheckedArithmetic.h"
+#include "ClickFilter.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
 #include "EntryChecks.h"
@@ -173,12 +174,6 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
                     static_cast<QMouseEvent*>(event)->position().toPoint()));
                 EditFromValuePaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
             });
-            return true;
-        }
-        if (watched == LabelGiveAwayYourOwn &&
-            LabelGiveAwayYourOwn->rect().contains(
-                static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            platform::RunReported([&] { LabelGiveAwayYourOwnClick(); });
             return true;
         }
         break;

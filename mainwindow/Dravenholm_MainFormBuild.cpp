@@ -2,6 +2,7 @@
 // of every control and menu item to its handler.
 #include "Dravenholm_MainForm.h"
 
+#include "ClickFilter.h"
 #include "Dravenholm_Branding_001.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
@@ -187,6 +188,7 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->adjustSize();
     LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
+    platform::OnClick(LabelGiveAwayYourOwn, [this] { LabelGiveAwayYourOwnClick(); });
 
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
     ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));

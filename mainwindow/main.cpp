@@ -1,5 +1,6 @@
 // Program entry: the command line when it is asked for; otherwise one running copy per user, then
 // the program's windows in their order and the message loop.
+#include "ApplicationIcon.h"
 #include "CalculatorPopUp.h"
 #include "CommandLine.h"
 #include "Dravenholm_AddLogText.h"

@@ -2,12 +2,10 @@
 
 #include "Fonts.h"
 #include "WindowPlacement.h"
+#include "Glyphs.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,28 +20,6 @@ namespace {
 QPointer<TFormDravenholm_LogText>& theForm() {
     static QPointer<TFormDravenholm_LogText> form;
     return form;
-}
-
-// The OK glyph: a green tick drawn on a 16 x 16 grid, sharp at every screen scale.
-QIcon tickIcon() {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        QPainterPath tick;
-        tick.moveTo(2.5, 8.5);
-        tick.lineTo(6.5, 12.5);
-        tick.lineTo(13.5, 3.5);
-        painter.setPen(
-            QPen(QColor(0x1E, 0x7B, 0x34), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 } // namespace
@@ -67,7 +43,7 @@ TFormDravenholm_LogText::TFormDravenholm_LogText(QWidget* parent)
 
     BitBtn_AddTextToResultsLog = new QPushButton(QStringLiteral("OK"), this);
     BitBtn_AddTextToResultsLog->setObjectName(QStringLiteral("BitBtn_AddTextToResultsLog"));
-    BitBtn_AddTextToResultsLog->setIcon(tickIcon());
+    BitBtn_AddTextToResultsLog->setIcon(GlyphIcon(Glyph::Tick));
     BitBtn_AddTextToResultsLog->setGeometry(96, 248, 75, 25);
     BitBtn_AddTextToResultsLog->setDefault(true);
     BitBtn_AddTextToResultsLog->setAutoDefault(false);

@@ -66,13 +66,8 @@ void ForgetChosenLogFiles() {
     lastChosen(LogFileDialog::Save).clear();
 }
 
-ScopedFileDialogRunner::ScopedFileDialogRunner(FileDialogRunner runner)
-    : previous_(currentRunner()) {
-    currentRunner() = std::move(runner);
-}
-
-ScopedFileDialogRunner::~ScopedFileDialogRunner() {
-    currentRunner() = std::move(previous_);
+FileDialogRunner& FileDialogRunnerSlot() {
+    return currentRunner();
 }
 
 } // namespace dravenholm::resultslog

@@ -1,6 +1,8 @@
 #pragma once
 // The open and save dialogs of the results log, behind a seam so that tests choose the file.
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,15 +32,7 @@ QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog)
 // Forgets the names chosen so far.
 void ForgetChosenLogFiles();
 
-class ScopedFileDialogRunner {
-public:
-    explicit ScopedFileDialogRunner(FileDialogRunner runner);
-    ~ScopedFileDialogRunner();
-    ScopedFileDialogRunner(const ScopedFileDialogRunner&) = delete;
-    ScopedFileDialogRunner& operator=(const ScopedFileDialogRunner&) = delete;
-
-private:
-    FileDialogRunner previous_;
-};
+FileDialogRunner& FileDialogRunnerSlot();
+using ScopedFileDialogRunner = platform::ScopedSeam<FileDialogRunner, FileDialogRunnerSlot>;
 
 } // namespace dravenholm::resultslog

@@ -100,13 +100,8 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog) {
     return dialog->exec() == QDialog::Accepted;
 }
 
-ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner)
-    : previous_(currentPrintDialogRunner()) {
-    currentPrintDialogRunner() = std::move(runner);
-}
-
-ScopedPrintDialogRunner::~ScopedPrintDialogRunner() {
-    currentPrintDialogRunner() = std::move(previous_);
+PrintDialogRunner& PrintDialogRunnerSlot() {
+    return currentPrintDialogRunner();
 }
 
 bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,

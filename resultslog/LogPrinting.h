@@ -4,6 +4,7 @@
 // its selection and its caret are never touched.
 
 #include "LogControl.h"
+#include "ScopedSeam.h"
 
 #include <QDate>
 #include <QFont>
@@ -52,16 +53,8 @@ QPrinter& LogPrinter();
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog);
 
-class ScopedPrintDialogRunner {
-public:
-    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
-    ~ScopedPrintDialogRunner();
-    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
-    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
-
-private:
-    PrintDialogRunner previous_;
-};
+PrintDialogRunner& PrintDialogRunnerSlot();
+using ScopedPrintDialogRunner = platform::ScopedSeam<PrintDialogRunner, PrintDialogRunnerSlot>;
 
 // The print command: builds the copy with the date of today, and for a log with lines shows
 // the print dialog (made on first use, owned by parent) and prints on LogPrinter(). True when

@@ -8,6 +8,7 @@
 #include "Dravenholm_Branding_001.h"
 #include "EngineErrors.h"
 #include "LinkAddresses.h"
+#include "NoSplash.h"
 #include "NumberFormat.h"
 #include "OpenExternal.h"
 #include "Picture.h"
@@ -111,6 +112,7 @@ protected:
     testsupport::TempDataFolder data;
     ScopedNumberFormat numberFormat{{u'.', u','}};
     testsupport::BoxGuard boxes;
+    testsupport::NoSplash noSplash;
     std::unique_ptr<TFormDravenholm> form;
 };
 

@@ -1,6 +1,5 @@
 // The results-log commands of the main window, run from their buttons and menu entries.
 #include "Dravenholm_MainForm.h"
-#include "Dravenholm_Splash.h"
 
 #include "CalculatorPopUp.h"
 #include "Dravenholm_AddLogText.h"
@@ -12,6 +11,7 @@
 #include "LogProgressDialog.h"
 #include "LogTestSupport.h"
 #include "MailProgram.h"
+#include "NoSplash.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ protected:
     testsupport::TempDataFolder data;
     testsupport::BoxGuard boxes;
     QTemporaryDir files;
-    ScopedSplashSession noSplash{[](TFormDravenholmSplash&) {}}; // no modal splash mid-test
+    testsupport::NoSplash noSplash;
     TFormDravenholm window;
 };
 
