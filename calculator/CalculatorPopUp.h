@@ -26,8 +26,8 @@ public:
     // Controls, in painting order.
     CalculatorKeyPad* ImageKeyPad = nullptr;
     QLabel* LabelMemoryContent = nullptr;
-    platform::Picture* ImageOKbutton = nullptr;
-    platform::Picture* ImageSignOutline = nullptr;
+    CalculatorPicture* ImageOKbutton = nullptr;
+    CalculatorPicture* ImageSignOutline = nullptr;
     QLabel* LabelNextCalcOperation = nullptr;
     QLabel* LabelCurrentCalcValue = nullptr;
     TRightEdit* RightEditInputDisplay = nullptr;
