@@ -189,6 +189,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
     ImageSplash = new platform::Picture(this);
     ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
+    ImageSplash->setAccessibleName(QStringLiteral("Dravenholm"));
     // The picture itself is drawn when the splash is first shown (showEvent), not at start-up.
     ImageSplash->setGeometry(0, 0, SplashWidth, SplashHeight);
     ImageSplash->setCursor(Qt::ArrowCursor);
@@ -206,6 +207,8 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
     ImageSupplier_Splash = new platform::Picture(this);
     ImageSupplier_Splash->setObjectName(QStringLiteral("ImageSupplier_Splash"));
+    ImageSupplier_Splash->setAccessibleName(QStringLiteral("Supplier's logo"));
+    ImageSupplier_Splash->setAccessibleDescription(QStringLiteral("Opens the supplier's web site"));
     ImageSupplier_Splash->setGeometry(15, 126, 350, 65);
     ImageSupplier_Splash->setCursor(Qt::PointingHandCursor);
     ImageSupplier_Splash->hide();
