@@ -1,6 +1,7 @@
 #include "Dravenholm_Splash.h"
 
 #include "ClickFilter.h"
+#include "DravenholmVersion.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
@@ -23,10 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#ifndef DRAVENHOLM_VERSION
-#error "DRAVENHOLM_VERSION must name the project's version"
-#endif
 
 namespace dravenholm {
 
