@@ -14,35 +14,13 @@ namespace dravenholm {
 // ---- CalculatorPicture ------------------------------------------------------------------
 
 CalculatorPicture::CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint)
-    : QWidget(parent), paint_(std::move(paint)) {
+    : platform::Picture(parent, size, std::move(paint)) {
     InstallCalculatorAccessibility();
-    setFixedSize(size);
-    setFocusPolicy(Qt::NoFocus);
-    // Nothing is filled behind the drawing: the window's face shows between the keys.
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void CalculatorPicture::click(const QPoint& point) {
-    emit mouseDown(Qt::LeftButton, point.x(), point.y());
-    emit mouseUp();
-}
-
-void CalculatorPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paint_(painter);
-}
-
-void CalculatorPicture::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    event->accept();
-    emit mouseDown(event->button(), p.x(), p.y());
-}
-
-void CalculatorPicture::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    emit mouseUp();
+    emit mousePressed(Qt::LeftButton, Qt::NoModifier, point);
+    emit mouseReleased(Qt::LeftButton);
 }
 
 // ---- CalculatorKeyPad ---------------------------------------------------------------------

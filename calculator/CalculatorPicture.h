@@ -2,36 +2,19 @@
 // The calculator's pictures: a picture that paints itself and reports mouse presses, and the
 // keypad, a picture whose keys the keyboard and assistive tools reach one by one.
 
-#include <QWidget>
-
-#include <functional>
-
-class QPainter;
+#include "Picture.h"
 
 namespace dravenholm {
 
-// A picture on the calculator: paints itself and reports mouse presses (any button) in its own
-// coordinates. Assistive tools see it as a button whose press action clicks its middle.
-class CalculatorPicture : public QWidget {
+// A picture on the calculator: the platform's picture control, which assistive tools see as a
+// button whose press action clicks its middle.
+class CalculatorPicture : public platform::Picture {
     Q_OBJECT
 public:
-    using PaintFunction = std::function<void(QPainter&)>;
     CalculatorPicture(QWidget* parent, const QSize& size, PaintFunction paint);
 
     // What a left click at `point` does: a press and a release there.
     void click(const QPoint& point);
-
-signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
-    void mouseUp();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    PaintFunction paint_;
 };
 
 // The keypad, drawn from the key table. The Tab key reaches it; the arrow keys, Home and End

@@ -86,15 +86,15 @@ void TFormCalculatorPopUp::FormCreate() {
     ImageKeyPad->setObjectName(QStringLiteral("ImageKeyPad"));
     ImageKeyPad->move(KeyPadPlace.topLeft());
     ImageKeyPad->setAccessibleName(QStringLiteral("Keypad"));
-    connect(ImageKeyPad, &CalculatorPicture::mouseDown, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                ImageKeyPad->setPressedKey(KeyPadKeyCode(x, y).value_or(-1));
-                ImageKeyPadMouseDown(button, x, y);
+    connect(ImageKeyPad, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                ImageKeyPad->setPressedKey(KeyPadKeyCode(at.x(), at.y()).value_or(-1));
+                ImageKeyPadMouseDown(button, at.x(), at.y());
                 // A message box during the key took the release: the key is up again.
                 if (!(QGuiApplication::mouseButtons() & button))
                     ImageKeyPad->setPressedKey(-1);
             });
-    connect(ImageKeyPad, &CalculatorPicture::mouseUp, this,
+    connect(ImageKeyPad, &platform::Picture::mouseReleased, this,
             [this] { ImageKeyPad->setPressedKey(-1); });
 
     LabelMemoryContent = new QLabel(this);
@@ -115,8 +115,10 @@ void TFormCalculatorPopUp::FormCreate() {
     ImageOKbutton->setAccessibleName(QStringLiteral("OK"));
     ImageOKbutton->setAccessibleDescription(
         QStringLiteral("Closes the calculator and hands its result on"));
-    connect(ImageOKbutton, &CalculatorPicture::mouseDown, this,
-            &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
+    connect(ImageOKbutton, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                ImageOKbuttonMouseDown(button, at.x(), at.y());
+            });
 
     ImageSignOutline = new CalculatorPicture(this, SignOutlinePlace.size(), [](QPainter& p) {
         PaintSignOutline(p, SignOutlinePlace.size());
@@ -126,8 +128,10 @@ void TFormCalculatorPopUp::FormCreate() {
     ImageSignOutline->setAccessibleName(QStringLiteral("Operation sign"));
     ImageSignOutline->setAccessibleDescription(
         QStringLiteral("Shows the last operation; a press acts as OK"));
-    connect(ImageSignOutline, &CalculatorPicture::mouseDown, this,
-            &TFormCalculatorPopUp::ImageOKbuttonMouseDown);
+    connect(ImageSignOutline, &platform::Picture::mousePressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                ImageOKbuttonMouseDown(button, at.x(), at.y());
+            });
 
     LabelNextCalcOperation = new QLabel(this);
     LabelNextCalcOperation->setObjectName(QStringLiteral("LabelNextCalcOperation"));

@@ -7,6 +7,7 @@
 #include "Query.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -45,6 +46,7 @@ Exit status:
      that has none, an arithmetic fault)
   2  usage error: unknown or ambiguous unit, units of different categories, not a
      number, a bad option
+  3  the output could not be written
 With --convert - the exit status is the highest of the lines'.
 )";
 
@@ -260,8 +262,10 @@ LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
     return result;
 }
 
-int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
-                   std::FILE* in, std::FILE* out, std::FILE* err) {
+namespace {
+
+int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpelling, std::FILE* in,
+                 std::FILE* out, std::FILE* err) {
     ConvertOptions options;
     options.spelling = defaultSpelling;
     bool help = false, version = false, list = false, convert = false;
@@ -367,6 +371,19 @@ int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSp
     }
     writeLine(out, result.text);
     return ExitSuccess;
+}
+
+} // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
+                   std::FILE* in, std::FILE* out, std::FILE* err) {
+    const int status = runArguments(arguments, defaultSpelling, in, out, err);
+    // A result that never reached its reader is a failure, whatever the conversions gave.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        message(err, std::string("cannot write the output: ") + std::strerror(errno));
+        return ExitOutputFailed;
+    }
+    return status;
 }
 
 } // namespace dravenholm::cli

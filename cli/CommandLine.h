@@ -21,6 +21,8 @@ namespace dravenholm::cli {
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitInvalidValue = 1;
 inline constexpr int ExitUsage = 2;
+// The results could not all be written (a full disk, a closed pipe): never reported as success.
+inline constexpr int ExitOutputFailed = 3;
 
 // True when the arguments ask for the command line rather than the window.
 bool IsCommandLine(int argc, const char* const* argv);

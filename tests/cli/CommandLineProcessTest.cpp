@@ -190,6 +190,28 @@ TEST_F(CommandLineProcessTest, ListsCategoriesAndTheUnitsOfOne) {
         run({"--list", "liquid", "--spelling", "europe"}).out.split('\n')[1].startsWith("litre "));
 }
 
+TEST_F(CommandLineProcessTest, OutputThatCannotBeWrittenIsAFailure) {
+    // /dev/full takes nothing: the results are lost, so the run must not count as a success.
+    for (const QStringList& arguments : {QStringList{"--convert", "350 °F to °C"},
+                                         QStringList{"--convert", "-"}, QStringList{"--list"}}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), folder_.filePath(QStringLiteral("home")));
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(program_, arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+        process.write("350 °F to °C\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(process.exitCode(), 3) << what;
+        EXPECT_TRUE(process.readAllStandardError().contains("cannot write the output")) << what;
+    }
+}
+
 TEST_F(CommandLineProcessTest, HelpMatchesTheManualPage) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
