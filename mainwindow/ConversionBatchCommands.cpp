@@ -96,8 +96,8 @@ QString TFormDravenholm::ConversionTableHeading() const {
            QStringLiteral(" to ") + LabelToUnit->text().trimmed();
 }
 
-void TFormDravenholm::Conversiontable1Click() {
-    ConversionTableDialog dialog(
+ConversionTableDialog* TFormDravenholm::MakeConversionTableDialog() {
+    auto* dialog = new ConversionTableDialog(
         QStringLiteral("From %1 to %2, with the decimals and format of the main window.")
             .arg(LabelFromUnit->text().trimmed(), LabelToUnit->text().trimmed()),
         ConversionTableHeading(),
@@ -107,7 +107,13 @@ void TFormDravenholm::Conversiontable1Click() {
     bool valid = false;
     ReadNumericEntry(platform::ToU16String(EditFromValue->text()), valid, true, true);
     if (valid)
-        dialog.EditStart->setText(EditFromValue->text());
+        dialog->EditStart->setText(EditFromValue->text());
+    return dialog;
+}
+
+void TFormDravenholm::Conversiontable1Click() {
+    const std::unique_ptr<ConversionTableDialog> owned(MakeConversionTableDialog());
+    ConversionTableDialog& dialog = *owned;
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ConversionTableDialog::Rows rows = dialog.TableRows();

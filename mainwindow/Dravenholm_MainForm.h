@@ -39,6 +39,7 @@ namespace dravenholm {
 namespace platform {
 class Picture;
 }
+class ConversionTableDialog;
 struct SavedSettings;
 
 class TFormDravenholm : public QMainWindow {
@@ -231,6 +232,8 @@ public:
     void ConvertPastedValues(bool copyColumns);
     // The heading line of a table for the current pair.
     QString ConversionTableHeading() const;
+    // The table dialog for the current pair, its start at the value on show (the caller owns it).
+    ConversionTableDialog* MakeConversionTableDialog();
 
     // --- First show, close and settings (SettingsCommands.cpp) ------------------------------
     void FormShow();
