@@ -1,6 +1,8 @@
 // Speed of the conversion path a user waits on. ConvertToText runs over every ordered pair of
-// units of the same category in three result forms; snprintf("%.6f") of the same converted
-// doubles is the floor it is measured against (it only formats, ConvertToText converts too).
+// units of the same category in three result forms, returning a string and writing into the
+// caller's buffer; snprintf("%.6f") of the same converted doubles is the floor it is measured
+// against (it only formats, ConvertToText converts too). ConvertValue and FormatResult alone
+// show how the time divides.
 #include "Dravenholm_Units.h"
 
 #include <benchmark/benchmark.h>

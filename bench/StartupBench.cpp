@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,7 @@ public:
 
     // Waits for a top-level window with this title and at least this size to be mapped.
     bool waitForMap(const std::string& title, int width, int height, pid_t child) {
+        const auto begin = std::chrono::steady_clock::now();
         const int fd = xcb_get_file_descriptor(connection_);
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -134,6 +136,8 @@ public:
             }
             if (waitpid(child, nullptr, WNOHANG) != 0)
                 return false; // it ended without showing its window
+            if (std::chrono::steady_clock::now() - begin > std::chrono::seconds(30))
+                return false;
             fd_set read;
             FD_ZERO(&read);
             FD_SET(fd, &read);
@@ -154,19 +158,27 @@ XServer& Server() {
     return server;
 }
 
-void StartUntilMapped(benchmark::State& state, const char* program, const char* title) {
+// One program measured: its starts, interleaved with the other programs' starts.
+struct Contestant {
+    std::string name;
+    std::string program;
+    std::string title;
+    std::vector<double> ms;
+    std::vector<double> peakKb;
+};
+
+void StartUntilMapped(benchmark::State& state, Contestant* contestant) {
     XServer& x = Server();
     if (!x.ok()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    long peakKb = 0;
     for (auto _ : state) {
         // A fresh folder with a copy of the program and a runtime folder of its own.
         char pattern[] = "/tmp/dravenholm-startup-XXXXXX";
         const fs::path folder = mkdtemp(pattern);
-        const fs::path copy = folder / fs::path(program).filename();
-        fs::copy_file(program, copy);
+        const fs::path copy = folder / fs::path(contestant->program).filename();
+        fs::copy_file(contestant->program, copy);
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
 
@@ -175,10 +187,12 @@ void StartUntilMapped(benchmark::State& state, const char* program, const char* 
             spawn({copy.string()},
                   {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
                    "XDG_RUNTIME_DIR=" + (folder / "runtime").string(), "HOME=" + folder.string()});
-        const bool mapped = child > 0 && x.waitForMap(title, 574, 572, child);
+        const bool mapped = child > 0 && x.waitForMap(contestant->title, 574, 572, child);
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        const double seconds = std::chrono::duration<double>(end - begin).count();
+        state.SetIterationTime(seconds);
 
+        long peakKb = 0;
         if (child > 0) {
             kill(child, SIGKILL);
             rusage usage{};
@@ -190,23 +204,67 @@ void StartUntilMapped(benchmark::State& state, const char* program, const char* 
             state.SkipWithError("the window was not mapped");
             return;
         }
+        contestant->ms.push_back(seconds * 1000);
+        contestant->peakKb.push_back(double(peakKb));
+        state.counters["peak_rss_kB"] = double(peakKb);
     }
-    state.counters["peak_rss_kB"] = double(peakKb);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(StartUntilMapped, floor_minimal_qt_window, MINIMAL_WINDOW, "Floor")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(StartUntilMapped, dravenholm, DRAVENHOLM_PROGRAM, "Dravenholm")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+// Rounds of one start of each program in turn, so that a machine busy with other work slows
+// the floor and the program alike; the summary gives medians and their ratios to the floor.
+//   STARTUP_BENCH_ROUNDS   number of rounds (9)
+//   STARTUP_BENCH_OTHER    another build of the program to measure beside them (optional)
+//   STARTUP_BENCH_OTHER_TITLE  the title of its window ("Dravenholm")
+int main(int argc, char** argv) {
+    std::vector<Contestant> contestants = {
+        {"floor_minimal_qt_window", MINIMAL_WINDOW, "Floor", {}, {}},
+        {"dravenholm", DRAVENHOLM_PROGRAM, "Dravenholm", {}, {}},
+    };
+    if (const char* other = std::getenv("STARTUP_BENCH_OTHER"); other && *other)
+        contestants.push_back({"other",
+                               other,
+                               std::getenv("STARTUP_BENCH_OTHER_TITLE")
+                                   ? std::getenv("STARTUP_BENCH_OTHER_TITLE")
+                                   : "Dravenholm",
+                               {},
+                               {}});
+    int rounds = 9;
+    if (const char* text = std::getenv("STARTUP_BENCH_ROUNDS"); text && std::atoi(text) > 0)
+        rounds = std::atoi(text);
+    for (int round = 0; round < rounds; ++round) {
+        for (Contestant& contestant : contestants) {
+            benchmark::RegisterBenchmark(
+                (contestant.name + "/round:" + std::to_string(round + 1)).c_str(),
+                [&contestant](benchmark::State& state) { StartUntilMapped(state, &contestant); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 
-BENCHMARK_MAIN();
+    const double floorMs = median(contestants[0].ms);
+    const double floorKb = median(contestants[0].peakKb);
+    std::printf("\n%-26s %7s %12s %10s %10s\n", "median of the rounds", "starts", "mapped (ms)",
+                "peak (kB)", "ratios");
+    for (const Contestant& c : contestants) {
+        const double ms = median(c.ms);
+        const double kb = median(c.peakKb);
+        std::printf("%-26s %7zu %12.1f %10.0f   %.2fx time, %.2fx memory\n", c.name.c_str(),
+                    c.ms.size(), ms, kb, floorMs > 0 ? ms / floorMs : 0.0,
+                    floorKb > 0 ? kb / floorKb : 0.0);
+    }
+    return 0;
+}

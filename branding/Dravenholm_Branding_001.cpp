@@ -3,22 +3,17 @@
 #include "Picture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-
-// The pictures live in a static library: register them before first use.
-static void initBrandingResources() {
-    Q_INIT_RESOURCE(branding);
-}
 
 namespace dravenholm {
 
 namespace {
 
 // The two pictures of this edition, named in resources/branding/branding.qrc. A supplier
-// points these two entries at its own files (SVG, PNG or JPEG).
+// points these two entries at its own files (SVG, PNG or JPEG). The build draws an SVG among
+// them as bitmaps at 1x and, under the same name with "@2x", at 2x.
 const char* const SupplierLogoFile = ":/branding/SupplierLogo";
 const char* const BannerFile = ":/branding/DravenholmBanner";
 
@@ -39,28 +34,44 @@ qreal screenRatio() {
 
 QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QPixmap pixmap(logicalSize * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap empty(logicalSize * ratio);
+    empty.setDevicePixelRatio(ratio);
+    empty.fill(Qt::transparent);
 
+    // On a sharper screen the picture drawn at twice the size, where there is one.
     QFile file(path);
+    qreal bitmapRatio = 1.0;
+    if (ratio > 1 && QFile::exists(path + QStringLiteral("@2x"))) {
+        file.setFileName(path + QStringLiteral("@2x"));
+        bitmapRatio = 2.0;
+    }
     if (!file.open(QIODevice::ReadOnly))
-        return pixmap;
-    const QByteArray data = file.read(MaxBrandingPictureBytes);
+        return empty;
+    QByteArray data = file.read(MaxBrandingPictureBytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
 
-    // A vector picture is drawn at the screen's pixel ratio, so it stays sharp.
+    // A vector picture is drawn at the screen's pixel ratio, so it stays sharp. The SVG reader
+    // is loaded only here, for a picture that was not drawn at build time.
     if (data.left(4096).contains("<svg")) {
-        QSvgRenderer renderer(data);
-        if (renderer.isValid()) {
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
-        }
-        return pixmap;
+        QImage image = platform::ReadImage(&buffer, "svg", logicalSize * ratio);
+        if (image.isNull())
+            return empty;
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(std::move(image));
     }
     // A bitmap is used as it is, one pixel per pixel of the window's design.
-    const QImage image = QImage::fromData(data);
-    return image.isNull() ? pixmap : QPixmap::fromImage(image);
+    QImage image;
+    if (data.startsWith("\x89PNG"))
+        image = platform::ReadImage(&buffer, "png");
+    else if (data.startsWith("\xFF\xD8\xFF"))
+        image = platform::ReadImage(&buffer, "jpeg");
+    else
+        image = QImage::fromData(data); // any other format the reader knows
+    if (image.isNull())
+        return empty;
+    image.setDevicePixelRatio(bitmapRatio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 TFormDravenholmBranding::TFormDravenholmBranding(QWidget* parent)
@@ -71,7 +82,6 @@ TFormDravenholmBranding::TFormDravenholmBranding(QWidget* parent)
     ImageDravenholmBanner->setObjectName(QStringLiteral("ImageDravenholmBanner"));
     ImageSupplierBranding->setAutoSize(true);
     ImageDravenholmBanner->setAutoSize(true);
-    initBrandingResources();
     const qreal ratio = screenRatio();
     ImageSupplierBranding->setPixmap(
         LoadBrandingPicture(QString::fromLatin1(SupplierLogoFile), SupplierLogoSize, ratio));

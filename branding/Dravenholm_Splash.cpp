@@ -1,13 +1,15 @@
 #include "Dravenholm_Splash.h"
 
+#include "ClickFilter.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
 #include "OpenExternal.h"
+#include "Picture.h"
+#include "WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -25,11 +27,6 @@
 #ifndef DRAVENHOLM_VERSION
 #error "DRAVENHOLM_VERSION must name the project's version"
 #endif
-
-// The icon lives in a static library: register it before first use.
-static void initDesktopResources() {
-    Q_INIT_RESOURCE(desktop);
-}
 
 namespace dravenholm {
 
@@ -123,12 +120,6 @@ void drawExchangeMark(QPainter& p, const QPointF& centre) {
 }
 
 } // namespace
-
-QIcon ApplicationIcon() {
-    static const bool registered = (initDesktopResources(), true);
-    Q_UNUSED(registered);
-    return QIcon(QStringLiteral(":/icons/dravenholm.svg"));
-}
 
 QPixmap DrawSplashPicture(qreal devicePixelRatio) {
     QPixmap picture(QSize(SplashWidth, SplashHeight) * devicePixelRatio);
@@ -234,7 +225,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
     LabelDesignedBy->adjustSize();
     // Centred on the picture's axis, on the white band.
     LabelDesignedBy->move((SplashWidth - LabelDesignedBy->width()) / 2, 174);
-    LabelDesignedBy->installEventFilter(this);
+    platform::OnClick(LabelDesignedBy, [this] { LabelDesignedByClick(); });
 
     TimerSplashOff = new QTimer(this);
     TimerSplashOff->setObjectName(QStringLiteral("TimerSplashOff"));
@@ -248,22 +239,10 @@ void TFormDravenholmSplash::FormCreate() {
     LabellVersion->setText(QString::fromUtf8(VersionText));
 }
 
-bool TFormDravenholmSplash::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LabelDesignedBy && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            LabelDesignedBy->rect().contains(mouse->position().toPoint())) {
-            LabelDesignedByClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TFormDravenholmSplash::showEvent(QShowEvent* event) {
     if (ImageSplash->pixmap().isNull()) {
-        const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio()
-                                           : devicePixelRatioF();
+        const qreal ratio =
+            windowHandle() ? windowHandle()->devicePixelRatio() : devicePixelRatioF();
         ImageSplash->setPixmap(DrawSplashPicture(std::max<qreal>(ratio, 1.0)));
         ImageSplash->setAutoSize(true);
     }
@@ -278,10 +257,7 @@ void TFormDravenholmSplash::OpenSplashForm() {
     }
     if (isVisible())
         return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
-    }
+    platform::PlaceOnScreen(this, QPoint(-1, -1)); // centred, inside the free area
     exec();
 }
 
@@ -330,12 +306,8 @@ void TFormDravenholmSplash::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-ScopedSplashSession::ScopedSplashSession(SplashSession session) : previous_(splashSession()) {
-    splashSession() = std::move(session);
-}
-
-ScopedSplashSession::~ScopedSplashSession() {
-    splashSession() = std::move(previous_);
+SplashSession& SplashSessionSlot() {
+    return splashSession();
 }
 
 void CreateFormDravenholmSplash(QWidget* owner) {
@@ -361,29 +333,6 @@ void SetTimerInterval(QTimer* timer, int msec) {
     if (timer->interval() == msec && timer->isActive())
         return;
     timer->start(msec);
-}
-
-// The desktop's opener is not waited for: a failure it ends with is reported when it comes.
-void OpenWebAddress(const QString& address) {
-    const auto report = [address] {
-        platform::ShowInformation(QStringLiteral("Cannot find web browser to view ") + address);
-    };
-    if (!platform::OpenDocumentOrAddress(address, report))
-        report();
-}
-
-QString LeafletPath() {
-    return HelpFolder() + QStringLiteral("/DravenholmBrandedVersion.pdf");
-}
-
-void OpenLeaflet() {
-    const auto report = [] {
-        platform::ShowInformation(
-            QStringLiteral("Cannot find acrobat PDF reader to view DravenholmBrandedVersion.pdf"));
-    };
-    const QString path = LeafletPath();
-    if (!QFileInfo(path).isFile() || !platform::OpenDocumentOrAddress(path, report))
-        report();
 }
 
 } // namespace dravenholm

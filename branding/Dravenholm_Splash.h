@@ -1,16 +1,16 @@
 #pragma once
 // The splash window: the program's picture with its version, shown over the main window at
-// start-up and again by Help > About. Also the program's links to the web and to the leaflet.
+// start-up and again by Help > About.
 
 #include "LinkAddresses.h"
 #include "Picture.h"
+#include "ScopedSeam.h"
 
 #include <QDialog>
 #include <QPixmap>
 
 #include <functional>
 
-class QIcon;
 class QLabel;
 class QTimer;
 
@@ -45,7 +45,6 @@ public:
     QTimer* TimerSplashOff = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
@@ -54,23 +53,12 @@ protected:
 // the hint) instead of showing the splash and waiting. Tests of windows that arm the splash
 // timers use it so that no modal loop runs inside them.
 using SplashSession = std::function<void(TFormDravenholmSplash& splash)>;
-class ScopedSplashSession {
-public:
-    explicit ScopedSplashSession(SplashSession session);
-    ~ScopedSplashSession();
-    ScopedSplashSession(const ScopedSplashSession&) = delete;
-    ScopedSplashSession& operator=(const ScopedSplashSession&) = delete;
-
-private:
-    SplashSession previous_;
-};
+SplashSession& SplashSessionSlot();
+using ScopedSplashSession = platform::ScopedSeam<SplashSession, SplashSessionSlot>;
 
 // The one splash object, created hidden at start-up.
 void CreateFormDravenholmSplash(QWidget* owner = nullptr);
 TFormDravenholmSplash* FormDravenholmSplash();
-
-// The application's icon (drawn as SVG, sharp at every size), for the windows' title bars.
-QIcon ApplicationIcon();
 
 // The splash picture, 380 x 200 logical pixels drawn at the given device pixel ratio.
 QPixmap DrawSplashPicture(qreal devicePixelRatio = 1.0);
@@ -78,14 +66,5 @@ QPixmap DrawSplashPicture(qreal devicePixelRatio = 1.0);
 // Timer intervals as the splash's timing relies on them: a different value stops the timer
 // and, unless it is 0, starts it afresh; 0 stops it; the value it already has changes nothing.
 void SetTimerInterval(QTimer* timer, int msec);
-
-// Opens a web address (as stored, a bare host name is fine); on failure shows
-// "Cannot find web browser to view " followed by the address.
-void OpenWebAddress(const QString& address);
-
-// The supplier leaflet in Help/ beside the executable.
-QString LeafletPath();
-// Opens the leaflet; when it is missing or nothing can show it, says so.
-void OpenLeaflet();
 
 } // namespace dravenholm

@@ -1,8 +1,10 @@
 #include "HelpViewer.h"
 
-#include "Dravenholm_Splash.h"
+#include "ApplicationIcon.h"
+#include "LinkAddresses.h"
 #include "OpenExternal.h"
 #include "Paths.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,10 +60,12 @@ bool openHelpAt(const char* page, QWidget* owner) {
     window->showPage(QString::fromLatin1(page));
     if (!window->isVisible()) {
         if (const QScreen* screen = window->screen()) {
+            // The whole frame, title bar included, fits the screen's free area.
             const QRect area = screen->availableGeometry();
-            QRect frame(QPoint(), window->size().boundedTo(area.size()));
-            frame.moveCenter(area.center());
-            window->setGeometry(frame);
+            const QSize frame = platform::FrameSize(window);
+            const QSize decoration = frame - window->size();
+            window->resize(window->size().boundedTo(area.size() - decoration));
+            window->move(platform::CentredIn(platform::FrameSize(window), area));
         }
     }
     window->show();
@@ -80,12 +84,8 @@ QString HelpFolder() {
     return platform::ProgramFolder() + QStringLiteral("/Help");
 }
 
-ScopedHelpFolder::ScopedHelpFolder(const QString& folder) : previous_(helpFolderOverride()) {
-    helpFolderOverride() = folder;
-}
-
-ScopedHelpFolder::~ScopedHelpFolder() {
-    helpFolderOverride() = previous_;
+QString& HelpFolderSlot() {
+    return helpFolderOverride();
 }
 
 TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Window) {

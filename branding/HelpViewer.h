@@ -2,6 +2,8 @@
 // The program's help: a window over the HTML pages in the folder "Help" beside the executable,
 // opened at the table of contents or at the index of terms.
 
+#include "ScopedSeam.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,16 +21,8 @@ inline constexpr const char* HelpIndexPage = "keyword-index.html";
 QString HelpFolder();
 
 // Tests point the help folder elsewhere while this lives.
-class ScopedHelpFolder {
-public:
-    explicit ScopedHelpFolder(const QString& folder);
-    ~ScopedHelpFolder();
-    ScopedHelpFolder(const ScopedHelpFolder&) = delete;
-    ScopedHelpFolder& operator=(const ScopedHelpFolder&) = delete;
-
-private:
-    QString previous_;
-};
+QString& HelpFolderSlot();
+using ScopedHelpFolder = platform::ScopedSeam<QString, HelpFolderSlot>;
 
 class TFormDravenholmHelp : public QWidget {
     Q_OBJECT

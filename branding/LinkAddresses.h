@@ -1,5 +1,6 @@
 #pragma once
-// The two web addresses that the program's links open, stored as bare host names.
+// The program's links: the two web addresses they open, stored as bare host names, and
+// opening a web address or the supplier leaflet.
 
 #include <QString>
 
@@ -11,5 +12,14 @@ inline constexpr const char* MakerWebAddress = "www.dravenholm.example";
 // The address that the supplier logo and the supplier address label open and show as their
 // hint. It starts as MakerWebAddress; creating the main window sets it to SupplierWebAddress.
 extern QString SupplierLinkAddress;
+
+// Opens a web address (as stored, a bare host name is fine); on failure shows
+// "Cannot find web browser to view " followed by the address.
+void OpenWebAddress(const QString& address);
+
+// The supplier leaflet in Help/ beside the executable.
+QString LeafletPath();
+// Opens the leaflet; when it is missing or nothing can show it, says so.
+void OpenLeaflet();
 
 } // namespace dravenholm

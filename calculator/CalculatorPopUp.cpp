@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "NumericEntryQt.h"
 #include "Utf16Text.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -333,16 +334,7 @@ void TFormCalculatorPopUp::PlaceAt(int x, int y) {
     // The platform window knows the frame's size (where the platform tells it beforehand).
     if (!testAttribute(Qt::WA_WState_Created))
         create();
-    QSize size = frameGeometry().size();
-    if (size.width() < width() || size.height() < height())
-        size = this->size();
-    if (x < 0) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(0, 0, 0, 0);
-        x = area.x() + (area.width() - size.width()) / 2;
-        y = area.y() + (area.height() - size.height()) / 2;
-    }
-    move(x, y);
+    platform::PlaceOnScreen(this, QPoint(x, y));
 }
 
 void TFormCalculatorPopUp::showEvent(QShowEvent* event) {
@@ -417,13 +409,8 @@ QString CalculatorResultText(double value) {
     return QString::fromStdString(FormatTrimmed(value, 8));
 }
 
-ScopedCalculatorOpener::ScopedCalculatorOpener(CalculatorOpener opener)
-    : previous_(currentOpener()) {
-    currentOpener() = std::move(opener);
-}
-
-ScopedCalculatorOpener::~ScopedCalculatorOpener() {
-    currentOpener() = std::move(previous_);
+CalculatorOpener& CalculatorOpenerSlot() {
+    return currentOpener();
 }
 
 } // namespace dravenholm

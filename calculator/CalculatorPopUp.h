@@ -6,6 +6,7 @@
 #include "CalculatorArithmetic.h"
 #include "CalculatorPicture.h"
 #include "RightEdit.h"
+#include "ScopedSeam.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -80,15 +81,7 @@ QString CalculatorResultText(double value);
 // openCalculator calls it instead of showing the window (it sets CalculatorAccepted and
 // CalculatorResult itself).
 using CalculatorOpener = std::function<void(int x, int y)>;
-class ScopedCalculatorOpener {
-public:
-    explicit ScopedCalculatorOpener(CalculatorOpener opener);
-    ~ScopedCalculatorOpener();
-    ScopedCalculatorOpener(const ScopedCalculatorOpener&) = delete;
-    ScopedCalculatorOpener& operator=(const ScopedCalculatorOpener&) = delete;
-
-private:
-    CalculatorOpener previous_;
-};
+CalculatorOpener& CalculatorOpenerSlot();
+using ScopedCalculatorOpener = platform::ScopedSeam<CalculatorOpener, CalculatorOpenerSlot>;
 
 } // namespace dravenholm

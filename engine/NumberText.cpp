@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -19,18 +21,13 @@ namespace {
 // writing a number allocates nothing but its text.
 struct Decimal {
     bool negative = false;
-    std::array<char, 20> buffer{};
+    std::array<char, 48> buffer{}; // 17 digits, and room to copy them in fixed-size pieces
     int count = 0;
     int pointPos = 0;
 
     std::string_view digits() const { return {buffer.data(), static_cast<size_t>(count)}; }
     bool isZero() const { return count == 0; }
     int firstDigitExponent() const { return pointPos - 1; }
-    // Digit standing for 10^e, '0' outside the stored digits.
-    char digitAt(int e) const {
-        const int i = pointPos - 1 - e;
-        return (i >= 0 && i < count) ? buffer[static_cast<size_t>(i)] : '0';
-    }
 };
 
 // The significant digits of |v| (v finite, not zero), correctly rounded to precision + 1
@@ -51,6 +48,82 @@ int scientificDigits(double v, int precision, char* out, int& exponent) {
         ++exponentText;
     std::from_chars(exponentText, res.ptr, exponent);
     return count;
+}
+
+// Powers of ten up to 10^27, each exact in extended precision (5^27 < 2^64).
+constexpr int kExactPowers = 28;
+constexpr std::array<long double, kExactPowers> kPowersOfTen = [] {
+    std::array<long double, kExactPowers> powers{};
+    long double p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// "00" to "99".
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Exactly eight digits of v (below 10^8), leading zeros included.
+void eightDigits(std::uint32_t v, char* out) {
+    for (int i = 6; i >= 0; i -= 2) {
+        const std::uint32_t rest = v / 100;
+        std::memcpy(out + i, &kTwoDigits[2 * (v - rest * 100)], 2);
+        v = rest;
+    }
+}
+
+// The 17 significant digits of |v| correctly rounded, as scientificDigits(v, 16, ...) gives
+// them, for the usual magnitudes (1E-11 to 1E44): |v| is scaled by an exact power of ten in
+// extended precision, one rounding, whose error stays below 0.006 of the last digit. Gives
+// false where the scaled value lies too near a half to round it safely, or |v| is out of
+// range; the caller then takes the long way.
+bool seventeenDigits(double v, char* out, int& exponent) {
+    const double a = std::fabs(v);
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF);
+    if (binaryExponent == 0 || binaryExponent == 0x7FF)
+        return false;
+    // 2^(b-1) <= a < 2^b gives floor((b-1) log10 2) as the decimal exponent or one below it.
+    int e = ((binaryExponent - 1023) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = 16 - e;
+        if (k >= kExactPowers || -k >= kExactPowers)
+            return false;
+        const long double scaled = k >= 0 ? a * kPowersOfTen[static_cast<size_t>(k)]
+                                          : a / kPowersOfTen[static_cast<size_t>(-k)];
+        if (scaled >= 1e17L) {
+            ++e;
+            continue;
+        }
+        if (scaled < 1e16L) {
+            --e;
+            continue;
+        }
+        // Rounded in the current (nearest) mode, which needs no change of the FPU's control word.
+        const long long nearest = std::llrint(scaled);
+        if (std::fabs(scaled - static_cast<long double>(nearest)) > 0.484375L)
+            return false;
+        auto n = static_cast<std::uint64_t>(nearest);
+        if (n == 100000000000000000ULL) {
+            n /= 10;
+            ++e;
+        }
+        const std::uint64_t high = n / 100000000;
+        out[0] = static_cast<char>('0' + high / 100000000);
+        eightDigits(static_cast<std::uint32_t>(high % 100000000), out + 1);
+        eightDigits(static_cast<std::uint32_t>(n % 100000000), out + 9);
+        exponent = e;
+        return true;
+    }
+    return false;
 }
 
 // Whether the digits dropped behind the first `keep` digits make the kept part round up
@@ -80,7 +153,9 @@ Decimal roundDecimal(double v, int maxSignificant, int decimals) {
     int exponent = 0;
     // 17 significant digits, correctly rounded from the exact value: enough to decide the
     // rounding at 15 digits except near a tie, where roundsUp looks at the exact digits.
-    const int count = scientificDigits(v, 16, d.buffer.data(), exponent);
+    const int count = seventeenDigits(v, d.buffer.data(), exponent)
+                          ? 17
+                          : scientificDigits(v, 16, d.buffer.data(), exponent);
     int keep = maxSignificant;
     if (decimals >= 0)
         keep = std::min(keep, exponent + 1 + decimals);
@@ -121,7 +196,16 @@ void checkDecimals(int decimals) {
         throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
 }
 
-// Writes a text into a buffer of NumberTextCapacity characters, which every form here fits.
+// Short pieces are copied and filled in one fixed size, which needs no library call; what lies
+// beyond a piece is overwritten by the next or left in the buffer's spare room.
+constexpr int kPiece = 24;
+// The longest text: a sign, 15 digits with 4 thousands separators, a decimal separator and 16
+// decimals, separators of up to 3 bytes.
+constexpr std::size_t kLongestText = 1 + 15 + 4 * 3 + 3 + 16;
+static_assert(kLongestText + kPiece <= NumberTextCapacity);
+static_assert(sizeof(Decimal::buffer) >= 17 + kPiece);
+
+// Writes a text into a NumberTextBuffer (single characters into any buffer).
 struct TextOut {
     char* p;
 
@@ -130,10 +214,22 @@ struct TextOut {
         std::memcpy(p, text.data(), text.size());
         p += text.size();
     }
+    // Stored digits of a Decimal, whose buffer has room behind them.
+    void putDigits(const Decimal& d, int from, int count) {
+        const char* digits = d.buffer.data() + from;
+        if (count <= kPiece)
+            std::memcpy(p, digits, kPiece);
+        else
+            std::memcpy(p, digits, static_cast<size_t>(count));
+        p += count;
+    }
     void fill(int count, char c) {
         if (count <= 0)
             return;
-        std::memset(p, c, static_cast<size_t>(count));
+        if (count <= kPiece)
+            std::memset(p, c, kPiece);
+        else
+            std::memset(p, c, static_cast<size_t>(count));
         p += count;
     }
     // A UTF-16 code unit (a separator) as UTF-8; 0 writes nothing.
@@ -177,10 +273,22 @@ void putShortScientific(TextOut& out, const Decimal& d, int minExponentDigits) {
     out.put(d.digits()[0]);
     if (d.count > 1) {
         out.separator(NumberFormat().decimalSeparator);
-        out.put(d.digits().substr(1));
+        out.putDigits(d, 1, d.count - 1);
     }
     out.put('E');
     putExponent(out, d.firstDigitExponent(), minExponentDigits, false);
+}
+
+// The digits standing for 10^hi down to 10^lo: the stored ones in one piece, zeros around them.
+void putDigits(TextOut& out, const Decimal& d, int hi, int lo) {
+    const int top = d.pointPos - 1;          // exponent of the first stored digit
+    const int bottom = d.pointPos - d.count; // exponent of the last stored digit
+    out.fill(hi - std::max(top, lo - 1), '0');
+    const int first = std::min(hi, top);
+    const int last = std::max(lo, bottom);
+    if (first >= last)
+        out.putDigits(d, top - first, first - last + 1);
+    out.fill(std::min(hi, bottom - 1) - lo + 1, '0');
 }
 
 // Fixed notation of an already rounded decimal with exactly `decimals` places.
@@ -189,15 +297,22 @@ void putFixed(TextOut& out, const Decimal& d, int decimals, bool groupThousands)
     if (d.negative && !d.isZero())
         out.put('-');
     const int integerDigits = std::max(d.pointPos, 1);
-    for (int e = integerDigits - 1; e >= 0; --e) {
-        out.put(d.digitAt(e));
-        if (groupThousands && e > 0 && e % 3 == 0)
+    if (groupThousands) {
+        // Groups of three counted from the decimal separator.
+        for (int hi = integerDigits - 1;;) {
+            const int lo = hi - hi % 3;
+            putDigits(out, d, hi, lo);
+            if (lo == 0)
+                break;
             out.separator(format.thousandsSeparator);
+            hi = lo - 1;
+        }
+    } else {
+        putDigits(out, d, integerDigits - 1, 0);
     }
     if (decimals > 0) {
         out.separator(format.decimalSeparator);
-        for (int e = -1; e >= -decimals; --e)
-            out.put(d.digitAt(e));
+        putDigits(out, d, -1, -decimals);
     }
 }
 
@@ -248,7 +363,7 @@ std::string_view FormatResult(double value, int decimals, ResultFormat format,
         out.put(d.isZero() ? '0' : d.digits()[0]);
         out.separator(NumberFormat().decimalSeparator);
         if (!d.isZero())
-            out.put(d.digits().substr(1));
+            out.putDigits(d, 1, d.count - 1);
         out.fill(kSignificant - std::max(d.count, 1), '0');
         out.put('E');
         putExponent(out, d.isZero() ? 0 : d.firstDigitExponent(), 4, true);

@@ -14,8 +14,8 @@ namespace dravenholm {
 // How a conversion result is written.
 enum class ResultFormat { Fixed, Number, Scientific };
 
-// Room for the longest text any form below writes.
-inline constexpr std::size_t NumberTextCapacity = 64;
+// Room for the longest text any form below writes, and spare room the writing uses.
+inline constexpr std::size_t NumberTextCapacity = 80;
 using NumberTextBuffer = std::array<char, NumberTextCapacity>;
 
 // A conversion result (also the entry field's fixed form with Fixed).

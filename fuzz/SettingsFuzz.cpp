@@ -29,7 +29,7 @@ void checkInRange(const SavedSettings& s) {
     FUZZ_CHECK(s.category >= 0 && s.category < CategoryCount, describe(s));
     FUZZ_CHECK(s.fromRow >= 0 && s.fromRow < units, describe(s));
     FUZZ_CHECK(s.toRow >= 0 && s.toRow < units, describe(s));
-    FUZZ_CHECK(s.value.find_first_of(u"\r\n") == std::u16string::npos, describe(s));
+    FUZZ_CHECK(s.value.find_first_of(u"\r\n\x1A") == std::u16string::npos, describe(s));
 }
 
 void checkRoundTrip(const SavedSettings& written, const SavedSettings& expected) {
@@ -55,8 +55,9 @@ SavedSettings closingSettings(FuzzInput& input, SavedSettings& expected) {
     s.scientific = input.flag();
     const int repeats = input.inRange(1, 4096);
     std::u16string piece;
+    // Line ends and the end-of-data character cannot stand in an entry.
     for (const char16_t c : input.text16(256))
-        if (c != u'\r' && c != u'\n')
+        if (c != u'\r' && c != u'\n' && c != 0x1A)
             piece.push_back(c);
     s.value.clear();
     for (int i = 0; i < repeats && s.value.size() + piece.size() <= EntryFieldMaxLength; ++i)

@@ -4,6 +4,7 @@
 
 #include "CalculatorPopUp.h"
 #include "CheckedArithmetic.h"
+#include "ClickFilter.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
 #include "EntryChecks.h"
@@ -175,12 +176,6 @@ bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
             });
             return true;
         }
-        if (watched == LabelGiveAwayYourOwn &&
-            LabelGiveAwayYourOwn->rect().contains(
-                static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            platform::RunReported([&] { LabelGiveAwayYourOwnClick(); });
-            return true;
-        }
         break;
     default:
         break;
@@ -301,8 +296,17 @@ void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index
     const bool selected = state & QStyle::State_Selected;
     canvas->save();
     canvas->fillRect(rect, selected ? palette.highlight() : palette.base());
-    if (index >= 0 && index < ImageList1.size())
-        DrawCategoryIcon(*canvas, index, QRectF(rect.left() + 4, rect.top() + 2, 16, 16));
+    if (index >= 0 && index < ImageList1.size()) {
+        const QRectF icon(rect.left() + 4, rect.top() + 2, 16, 16);
+        // The icons are drawn for a light ground; a dark scheme gives them a light tile.
+        if (palette.color(QPalette::Base).lightness() < 128) {
+            canvas->setRenderHint(QPainter::Antialiasing);
+            canvas->setPen(Qt::NoPen);
+            canvas->setBrush(QColor(0xf4, 0xf6, 0xf8));
+            canvas->drawRoundedRect(icon.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
+        }
+        DrawCategoryIcon(*canvas, index, icon);
+    }
     canvas->setFont(ListBoxConvertCategory->font());
     canvas->setPen(selected ? palette.color(QPalette::HighlightedText)
                             : palette.color(QPalette::Text));
@@ -518,7 +522,7 @@ void TFormDravenholm::BitBtnCalculateEntryClick() {
 // whole text in its tooltip for a result wider than the field.
 void TFormDravenholm::EditToValueChange() {
     EditToValue->setCursorPosition(0);
-    EditToValue->setToolTip(EditToValue->text());
+    UpdateExplanation();
 }
 
 bool TFormDravenholm::EditFromValuePaste(const QString& text) {

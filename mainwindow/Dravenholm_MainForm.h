@@ -8,6 +8,7 @@
 //   ResultsLogCommands.cpp        the results-log commands
 //   SettingsCommands.cpp          first show, close, the Settings menu, window-wide keys and mouse
 //   LinkCommands.cpp              the Help menu, About and the supplier and give-away links
+//   QuickCommands.cpp             quick convert, find unit, swap, copy result, convert while typing
 
 #include "Dravenholm_Units.h"
 #include "EntryChecks.h"
@@ -41,6 +42,8 @@ class Picture;
 }
 class ConversionTableDialog;
 struct SavedSettings;
+struct ParsedQuery;
+class TFormQuickConvert;
 
 class TFormDravenholm : public QMainWindow {
     Q_OBJECT
@@ -67,6 +70,7 @@ public:
     QLabel* LabelFromUnit;
     QLabel* LabelToUnit;
     QLabel* LabelScientificFormat;
+    QLabel* LabelExplanation; // the factor or formula behind the result on show
     QLineEdit* EditFromValue;
     QLabel* LabelEqualSign;
     QLineEdit* EditToValue;
@@ -123,6 +127,11 @@ public:
     QAction* N3;
     QAction* AddnotetoResultsLog1;
     QAction* CalculateentryforResultsLog1;
+    QAction* N8;
+    QAction* Quickconvert1;
+    QAction* Findunit1;
+    QAction* Swapunits1;
+    QAction* Copyresult1;
     QAction* Conversiontable1;
     QAction* Convertpastedvalues1;
     QAction* Convertpastedvaluesascolumns1;
@@ -138,6 +147,8 @@ public:
     QAction* USAspelling1;
     QAction* N6;
     QAction* Restoredefaultsettings1;
+    QAction* N9;
+    QAction* Convertwhiletyping1;
     QMenu* Help1;
     QAction* Contents1;
     QAction* Index1;
@@ -257,6 +268,26 @@ public:
     // window's current settings as the file keeps them (FormClose).
     void ApplySavedSettings(const SavedSettings& saved);
     SavedSettings CurrentSettings() const;
+
+    // --- Quick convert, swap, copy and typing options (QuickCommands.cpp) ---------------------
+    TFormQuickConvert* FormQuickConvert = nullptr; // made on first use
+    void Quickconvert1Click();
+    void Findunit1Click();
+    void Swapunits1Click();
+    void Copyresult1Click();
+    void Convertwhiletyping1Click();
+    // The factor or formula behind the result on show, under the result and in its tooltip.
+    void UpdateExplanation();
+    // With "Convert while typing" on: converts a complete, valid entry as it changes, quietly.
+    void ConvertAsTyped();
+    // Selects the query's category and units in the lists, puts its value into the entry and
+    // runs the conversion step; false when the query names no unit.
+    bool ApplyQuery(const ParsedQuery& query);
+    // The line "Add to Results Log" appends for the conversion on show.
+    QString ResultLogLine() const;
+    // Options kept beside the settings file (which keeps its nine lines).
+    void LoadExtraOptions();
+    void SaveExtraOptions() const;
 
     // --- Help, About and links (LinkCommands.cpp) -------------------------------------------
     void ImageSupplier_MainFormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,

@@ -2,10 +2,12 @@
 // of every control and menu item to its handler.
 #include "Dravenholm_MainForm.h"
 
+#include "ClickFilter.h"
 #include "Dravenholm_Branding_001.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "MainFormAccessibility.h"
 #include "Picture.h"
 #include "RightEdit.h"
 
@@ -127,11 +129,13 @@ TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createMenus();
     connectHandlers();
+    MakeMainWindowAccessible(*this);
     // Key preview: the window sees every key press before the focused control. The one filter
     // on the application also serves the entry's keys, the links' presses and the free area,
     // so each event reaches it once.
     qApp->installEventFilter(this);
     FormCreate();
+    LoadExtraOptions();
 }
 
 TFormDravenholm::~TFormDravenholm() {
@@ -184,6 +188,7 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->adjustSize();
     LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
+    platform::OnClick(LabelGiveAwayYourOwn, [this] { LabelGiveAwayYourOwnClick(); });
 
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
     ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));
@@ -209,6 +214,11 @@ void TFormDravenholm::createControls() {
         c, "LabelScientificFormat", QStringLiteral("Scientific format"), QRect(396, 354, 165, 19));
     LabelScientificFormat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelScientificFormat->hide();
+
+    // Free room under the x and divide buttons, beside "Add to Results Log".
+    LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
+    LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelExplanation->setStyleSheet(QStringLiteral("color: #505050;"));
 
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));
@@ -404,8 +414,19 @@ void TFormDravenholm::createMenus() {
         AddItem(Edit1, "AddnotetoResultsLog1", QStringLiteral("Edit text in Results Log"));
     CalculateentryforResultsLog1 = AddItem(Edit1, "CalculateentryforResultsLog1",
                                            QStringLiteral("Calculate entry for Results Log"));
+    N8 = AddSeparator(Edit1, "N8");
+    Quickconvert1 = AddItem(Edit1, "Quickconvert1", QStringLiteral("Quick convert…"));
+    Quickconvert1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    Findunit1 = AddItem(Edit1, "Findunit1", QStringLiteral("Find unit…"));
+    Findunit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Swapunits1 = AddItem(Edit1, "Swapunits1", QStringLiteral("Swap units"));
+    Swapunits1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Copyresult1 = AddItem(Edit1, "Copyresult1", QStringLiteral("Copy result"));
+    Copyresult1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* item : {Quickconvert1, Findunit1, Swapunits1, Copyresult1})
+        item->setShortcutContext(Qt::WindowShortcut);
     // Many values of the current pair into the log at once.
-    AddSeparator(Edit1, "N8");
+    AddSeparator(Edit1, "N9");
     Conversiontable1 = AddItem(Edit1, "Conversiontable1", QStringLiteral("Conversion table…"));
     Conversiontable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Convertpastedvalues1 =
@@ -432,6 +453,10 @@ void TFormDravenholm::createMenus() {
     N6 = AddSeparator(Settings1, "N6");
     Restoredefaultsettings1 =
         AddItem(Settings1, "Restoredefaultsettings1", QStringLiteral("Restore default settings"));
+    N9 = AddSeparator(Settings1, "N9");
+    Convertwhiletyping1 =
+        AddItem(Settings1, "Convertwhiletyping1", QStringLiteral("Convert while typing"));
+    Convertwhiletyping1->setCheckable(true);
     for (QAction* item : {Smallfontsize1, Mediumfontsize1, Largefontsize1, Usethousandsseparator1,
                           Scientificformat1, Englishspelling1, USAspelling1})
         item->setCheckable(true);
@@ -480,6 +505,7 @@ void TFormDravenholm::connectHandlers() {
 
     connect(EditFromValue, &QLineEdit::textChanged, this,
             run(&TFormDravenholm::EditFromValueChange));
+    connect(EditFromValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::ConvertAsTyped));
     connect(EditToValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::EditToValueChange));
     connect(BitBtnCalulateResult, &QPushButton::clicked, this,
             run(&TFormDravenholm::BitBtnCalulateResultClick));
@@ -532,6 +558,11 @@ void TFormDravenholm::connectHandlers() {
         {Englishspelling1, &TFormDravenholm::Englishspelling1Click},
         {USAspelling1, &TFormDravenholm::USAspelling1Click},
         {Restoredefaultsettings1, &TFormDravenholm::Restoredefaultsettings1Click},
+        {Quickconvert1, &TFormDravenholm::Quickconvert1Click},
+        {Findunit1, &TFormDravenholm::Findunit1Click},
+        {Swapunits1, &TFormDravenholm::Swapunits1Click},
+        {Copyresult1, &TFormDravenholm::Copyresult1Click},
+        {Convertwhiletyping1, &TFormDravenholm::Convertwhiletyping1Click},
         {Contents1, &TFormDravenholm::Contents1Click},
         {Index1, &TFormDravenholm::Index1Click},
         {About1, &TFormDravenholm::About1Click},

@@ -9,15 +9,20 @@
 #include "LogFileDialogs.h"
 #include "LogFiles.h"
 #include "LogPrinting.h"
+#include "LogProgressDialog.h"
 #include "MessageBoxes.h"
 #include "SendEmail.h"
 #include "Utf16Text.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QThread>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 #include <exception>
 #include <string_view>
@@ -60,9 +65,7 @@ TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& en
 }
 
 void TFormDravenholm::BitBtnAddToResultsLogClick() {
-    AppendLogLine(MemoResultsLog, ConversionLogLine(EditFromValue->text(), LabelFromUnit->text(),
-                                                    LabelEqualSign->text(), EditToValue->text(),
-                                                    LabelToUnit->text()));
+    AppendLogLine(MemoResultsLog, ResultLogLine());
 }
 
 void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
@@ -101,22 +104,38 @@ void TFormDravenholm::BitBtnOpenLogFileClick() {
     const QString file = ChooseLogFile(LogFileDialog::Open, this, OpenDialog1);
     if (file.isEmpty())
         return;
-    // The whole file is read before the log is touched: a failure leaves the log as it was.
+    // The whole file is read and held apart before the log is touched: a failure leaves the
+    // log as it was, and so does Cancel (the lines appended so far are taken out again).
     ListBoxLoadLogEntries->clear();
-    const QStringList lines = ReadLogFile(file);
-    ListBoxLoadLogEntries->addItems(lines);
-    AppendLogLines(MemoResultsLog, lines);
+    LogProgressDialog progress(this, QStringLiteral("Opening the results log file..."));
+    const std::optional<LogFileText> text = ReadLogFileText(file, progress.phase(0, 30));
+    if (!text)
+        return;
+    AppendLogText(MemoResultsLog, text->joinedLines, text->lineCount, progress.phase(30, 100));
 }
 
 void TFormDravenholm::BitBtnSaveLogFileClick() {
     const QString file = ChooseLogFile(LogFileDialog::Save, this, SaveDialog1);
     if (file.isEmpty())
         return;
-    WriteLogFile(file, LinesAsDisplayed(MemoResultsLog));
+    // Cancel keeps the earlier file as it was.
+    LogProgressDialog progress(this, QStringLiteral("Saving the results log file..."));
+    SaveLogFile(file, MemoResultsLog, progress.phase(0, 100));
 }
 
 void TFormDravenholm::BitBtnPrintLogClick() {
-    PrintLog(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog), this, PrintDialog1);
+    // The progress starts with the first page, once the print dialog has closed.
+    std::unique_ptr<LogProgressDialog> progress;
+    LogProgress pages;
+    PrintLog(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog), this, PrintDialog1,
+             [&](qint64 done, qint64 total) {
+                 if (!progress) {
+                     progress = std::make_unique<LogProgressDialog>(
+                         this, QStringLiteral("Printing the results log..."));
+                     pages = progress->phase(0, 100);
+                 }
+                 return pages(done, total);
+             });
 }
 
 void TFormDravenholm::BitBtnCopyLogToClipboardClick() {
@@ -125,8 +144,11 @@ void TFormDravenholm::BitBtnCopyLogToClipboardClick() {
 
 void TFormDravenholm::BitBtnEmailLogClick() {
     const QString body = QStringLiteral("\r\r") + LogText(MemoResultsLog);
-    // A pause of one second before the hand-over, as the mail command has always made.
-    QThread::msleep(1000);
+    // A pause of one second before the hand-over, as the mail command has always made; the
+    // windows go on painting meanwhile and take no input.
+    QEventLoop pause;
+    QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
     MailParameters parameters;
     parameters.SetValue(u"to", u""); // no recipient
     parameters.SetValue(u"subject", u"DRAVENHOLM - Results Log");

@@ -1,5 +1,6 @@
 // Program entry: the command line when it is asked for; otherwise one running copy per user, then
 // the program's windows in their order and the message loop.
+#include "ApplicationIcon.h"
 #include "CalculatorPopUp.h"
 #include "CommandLine.h"
 #include "Dravenholm_AddLogText.h"
@@ -15,7 +16,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +47,25 @@ int runCommandLine(int argc, char** argv) {
                                stdout, stderr);
 }
 
+// Runs its work once, right after the window's first frame: what the user does not see at
+// start is made then, so that the window comes up sooner.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> work) : work_(std::move(work)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && work_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(work_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,9 +93,14 @@ int main(int argc, char** argv) {
 
     TFormDravenholm window; // the main window; its creation runs FormCreate
     CreateFormDravenholmSplash(&window);
-    CreateFormCalculatorPopUp(&window);
-    CreateFormDravenholm_LogText(&window);
-    CreateFormDravenholmBranding();
+    // The calculator and the amend dialog are hidden until asked for: they are made, in this
+    // order, right after the main window's first frame (each is also made on first use). The
+    // branding form's pictures are drawn in at the first show, which makes it if need be.
+    AfterFirstFrame hiddenWindows(&window, [&window] {
+        CreateFormCalculatorPopUp(&window);
+        CreateFormDravenholm_LogText(&window);
+        CreateFormDravenholmBranding();
+    });
 
     platform::AnswerOtherCopies(&window);
     EndWithWindow ending;

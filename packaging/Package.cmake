@@ -31,7 +31,8 @@ and mailed; a pop-up calculator with a memory that survives restarts feeds
 values to the entry or the log. Built-in help explains every window,
 command and message.")
 
-# A system install under /usr carries the copyright file and changelog in /usr/share/doc.
+# A system install under /usr carries the copyright file and changelog in /usr/share/doc,
+# and its manual pages compressed, as Debian has them.
 set(package_doc ${CMAKE_BINARY_DIR}/packaging/doc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${package_doc}/changelog @ONLY)
 execute_process(COMMAND gzip -9nf ${package_doc}/changelog)
@@ -41,6 +42,10 @@ install(CODE "
     file(INSTALL \"${package_doc}/copyright\" \"${package_doc}/changelog.gz\"
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/doc/dravenholm\"
          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    set(page \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/man/man1/dravenholm.1\")
+    if(EXISTS \"\${page}\")
+      execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
   endif()
 ")
 

@@ -165,12 +165,8 @@ void ShowError(const QString& text, const QString& title) {
     ask({BoxKind::Error, title.isEmpty() ? QStringLiteral("Dravenholm") : title, text});
 }
 
-ScopedBoxHandler::ScopedBoxHandler(BoxHandler handler) : previous_(currentHandler()) {
-    currentHandler() = std::move(handler);
-}
-
-ScopedBoxHandler::~ScopedBoxHandler() {
-    currentHandler() = std::move(previous_);
+BoxHandler& BoxHandlerSlot() {
+    return currentHandler();
 }
 
 } // namespace dravenholm::platform

@@ -3,6 +3,8 @@
 // modal QMessageBox answers, and tests install a handler that answers at once (and can fail
 // the test when a box appears that it did not expect).
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 #include <functional>
@@ -43,15 +45,7 @@ public:
 bool BoxesPending();
 
 // Replaces the modal boxes while it lives; the previous handler comes back afterwards.
-class ScopedBoxHandler {
-public:
-    explicit ScopedBoxHandler(BoxHandler handler);
-    ~ScopedBoxHandler();
-    ScopedBoxHandler(const ScopedBoxHandler&) = delete;
-    ScopedBoxHandler& operator=(const ScopedBoxHandler&) = delete;
-
-private:
-    BoxHandler previous_;
-};
+BoxHandler& BoxHandlerSlot();
+using ScopedBoxHandler = ScopedSeam<BoxHandler, BoxHandlerSlot>;
 
 } // namespace dravenholm::platform

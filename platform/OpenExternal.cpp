@@ -119,12 +119,8 @@ bool OpenDocumentOrAddress(const QString& target, std::function<void()> failedLa
     return startOpener(url, std::move(failedLater));
 }
 
-ScopedOpenHandler::ScopedOpenHandler(OpenHandler handler) : previous_(currentHandler()) {
-    currentHandler() = std::move(handler);
-}
-
-ScopedOpenHandler::~ScopedOpenHandler() {
-    currentHandler() = std::move(previous_);
+OpenHandler& OpenHandlerSlot() {
+    return currentHandler();
 }
 
 } // namespace dravenholm::platform

@@ -2,6 +2,8 @@
 // Opening a document or a web address in the desktop's own program, behind a seam that tests
 // replace (recording the address and answering success or failure).
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,15 +21,7 @@ QString NormalizedTarget(const QString& target);
 
 using OpenHandler = std::function<bool(const QString& url)>;
 
-class ScopedOpenHandler {
-public:
-    explicit ScopedOpenHandler(OpenHandler handler);
-    ~ScopedOpenHandler();
-    ScopedOpenHandler(const ScopedOpenHandler&) = delete;
-    ScopedOpenHandler& operator=(const ScopedOpenHandler&) = delete;
-
-private:
-    OpenHandler previous_;
-};
+OpenHandler& OpenHandlerSlot();
+using ScopedOpenHandler = ScopedSeam<OpenHandler, OpenHandlerSlot>;
 
 } // namespace dravenholm::platform

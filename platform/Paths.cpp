@@ -25,30 +25,29 @@ bool folderIsWritable(const QString& folder) {
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
+QString DataFolderFor(const QString& programFolder) {
+    // A folder under /usr belongs to the package manager, even where root could write it.
+    const bool systemInstall = programFolder.startsWith(QStringLiteral("/usr/"));
+    if (!systemInstall && folderIsWritable(programFolder))
+        return programFolder;
+    QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config/Dravenholm");
+    QDir().mkpath(config);
+    return config;
+}
+
 QString DataFolder() {
     if (!overrideFolder().isEmpty())
         return overrideFolder();
-    static const QString folder = [] {
-        const QString programFolder = ProgramFolder();
-        // A folder under /usr belongs to the package manager, even where root could write it.
-        const bool systemInstall = programFolder.startsWith(QStringLiteral("/usr/"));
-        if (!systemInstall && folderIsWritable(programFolder))
-            return programFolder;
-        QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        if (config.isEmpty())
-            config = QDir::homePath() + QStringLiteral("/.config/Dravenholm");
-        QDir().mkpath(config);
-        return config;
-    }();
+    static const QString folder = DataFolderFor(ProgramFolder());
     return folder;
 }
 
 QString DataFilePath(const QString& name) { return DataFolder() + QLatin1Char('/') + name; }
 
-ScopedDataFolder::ScopedDataFolder(const QString& folder) : previous_(overrideFolder()) {
-    overrideFolder() = folder;
+QString& DataFolderSlot() {
+    return overrideFolder();
 }
-
-ScopedDataFolder::~ScopedDataFolder() { overrideFolder() = previous_; }
 
 } // namespace dravenholm::platform

@@ -1,6 +1,8 @@
 #pragma once
 // Where the program keeps its own files (the settings file, the calculator memory).
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 namespace dravenholm::platform {
@@ -8,21 +10,15 @@ namespace dravenholm::platform {
 // The executable's folder when it can be written, otherwise the per-user configuration
 // folder (created when missing). Ends without a slash.
 QString DataFolder();
+// The data folder of a program in `programFolder`, decided as DataFolder() decides it.
+QString DataFolderFor(const QString& programFolder);
 // DataFolder() + "/" + name.
 QString DataFilePath(const QString& name);
 // The executable's folder (for Help/ and other files shipped with the program).
 QString ProgramFolder();
 
 // Tests point the data folder at a temporary folder while this lives.
-class ScopedDataFolder {
-public:
-    explicit ScopedDataFolder(const QString& folder);
-    ~ScopedDataFolder();
-    ScopedDataFolder(const ScopedDataFolder&) = delete;
-    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
-
-private:
-    QString previous_;
-};
+QString& DataFolderSlot();
+using ScopedDataFolder = ScopedSeam<QString, DataFolderSlot>;
 
 } // namespace dravenholm::platform

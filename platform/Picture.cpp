@@ -1,11 +1,27 @@
 #include "Picture.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace dravenholm::platform {
 
+QImage ReadImage(QIODevice* device, const char* format, QSize scaledSize) {
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    return reader.read();
+}
+
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+Picture::Picture(QWidget* parent, const QSize& size, PaintFunction paint)
+    : QWidget(parent), paint_(std::move(paint)) {
+    setFixedSize(size);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
 QSize Picture::logicalSize(const QPixmap& pixmap) {
     return pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize();
@@ -25,6 +41,13 @@ void Picture::setAutoSize(bool on) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    if (paint_) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paint_(painter);
+        return;
+    }
     if (pixmap_.isNull())
         return;
     QPainter painter(this);
@@ -32,8 +55,13 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
     event->accept();
+    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseReleased(event->button());
 }
 
 } // namespace dravenholm::platform

@@ -14,6 +14,12 @@ inline QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
+// The units of a QString, without a copy; valid while the QString lives unchanged.
+inline std::u16string_view U16View(const QString& text) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                               std::size_t(text.size()));
+}
+
 inline std::u16string ToU16String(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
                           std::size_t(text.size()));

@@ -1,12 +1,11 @@
 #include "Dravenholm_AddLogText.h"
 
 #include "Fonts.h"
+#include "WindowPlacement.h"
+#include "Glyphs.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,28 +20,6 @@ namespace {
 QPointer<TFormDravenholm_LogText>& theForm() {
     static QPointer<TFormDravenholm_LogText> form;
     return form;
-}
-
-// The OK glyph: a green tick drawn on a 16 x 16 grid, sharp at every screen scale.
-QIcon tickIcon() {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        QPainterPath tick;
-        tick.moveTo(2.5, 8.5);
-        tick.lineTo(6.5, 12.5);
-        tick.lineTo(13.5, 3.5);
-        painter.setPen(
-            QPen(QColor(0x1E, 0x7B, 0x34), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(tick);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 } // namespace
@@ -66,7 +43,7 @@ TFormDravenholm_LogText::TFormDravenholm_LogText(QWidget* parent)
 
     BitBtn_AddTextToResultsLog = new QPushButton(QStringLiteral("OK"), this);
     BitBtn_AddTextToResultsLog->setObjectName(QStringLiteral("BitBtn_AddTextToResultsLog"));
-    BitBtn_AddTextToResultsLog->setIcon(tickIcon());
+    BitBtn_AddTextToResultsLog->setIcon(GlyphIcon(Glyph::Tick));
     BitBtn_AddTextToResultsLog->setGeometry(96, 248, 75, 25);
     BitBtn_AddTextToResultsLog->setDefault(true);
     BitBtn_AddTextToResultsLog->setAutoDefault(false);
@@ -86,13 +63,13 @@ TFormDravenholm_LogText::TFormDravenholm_LogText(QWidget* parent)
 }
 
 QPoint TFormDravenholm_LogText::PlacementFor(int x, int y) const {
-    if (x >= 0)
-        return {x, y};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize();
-    const QSize outer = frameGeometry().size();
-    // Integer division rounds toward zero, as the placement rule asks.
-    return {(screenSize.width() - outer.width()) / 2, (screenSize.height() - outer.height()) / 2};
+    // Centred for a negative x, else at (x, y); inside the screen's free area either way.
+    const QSize outer = platform::FrameSize(this);
+    if (x < 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return platform::CentredIn(outer, screen ? screen->availableGeometry() : QRect());
+    }
+    return platform::KeptInside(QPoint(x, y), outer, platform::AvailableAreaAt(QPoint(x, y)));
 }
 
 void TFormDravenholm_LogText::OpenTextToLogForm(int x, int y) {

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -9,6 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace dravenholm::resultslog {
 
@@ -36,6 +40,11 @@ char16_t standIn(char16_t c) {
     }
 }
 
+// A character that needs a stand-in inside a line given joined by LF.
+bool needsStandIn(char16_t c) {
+    return c != u'\n' && standIn(c) != 0;
+}
+
 } // namespace
 
 QFont LogFont() {
@@ -50,6 +59,9 @@ void SetUpLogControl(QPlainTextEdit* log) {
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     log->setFont(LogFont());
+    // Changes come only through the log commands; an undo history would hold a second copy
+    // of every text opened into the log.
+    log->document()->setUndoRedoEnabled(false);
 }
 
 void InsertLineText(QTextCursor& cursor, const QString& line) {
@@ -115,29 +127,105 @@ void moveCaretToEnd(QPlainTextEdit* log) {
 
 } // namespace
 
+bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype lineCount,
+                   const LogProgress& progress) {
+    if (lineCount <= 0)
+        return true;
+    QTextDocument* document = log->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    const int start = cursor.position();
+    // An empty last row takes the first line, and a new empty row follows the last; after a
+    // last line without a break, the lines go on rows of their own. Either way each line keeps
+    // a row, an empty last one too.
+    const bool emptyLastRow = cursor.block().length() <= 1;
+    const bool lastLineEmpty = joinedLines.isEmpty() || joinedLines.endsWith(QLatin1Char('\n'));
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(OriginalCharacterProperty);
+    plain.clearForeground();
+
+    // The text goes in as large pieces that end at a line end (a piece of plain lines is laid
+    // into rows by the document itself); a line that holds a break character goes in alone,
+    // with its stand-ins.
+    constexpr qsizetype PieceSize = 1 << 20;
+    const qsizetype size = joinedLines.size();
+    bool cancelled = false;
+    if (!emptyLastRow)
+        cursor.insertText(QStringLiteral("\n"), plain);
+    qsizetype from = 0;
+    while (from < size && !cancelled) {
+        qsizetype end = std::min(size, from + PieceSize);
+        if (end < size) {
+            const qsizetype lineEnd = joinedLines.indexOf(QLatin1Char('\n'), end);
+            end = lineEnd < 0 ? size : lineEnd + 1;
+        }
+        qsizetype plainEnd = from;
+        while (plainEnd < end && !needsStandIn(joinedLines.at(plainEnd).unicode()))
+            ++plainEnd;
+        if (plainEnd < end) {
+            // A break character: the lines before it as they are, its own line with stand-ins.
+            const qsizetype lineStart = joinedLines.lastIndexOf(QLatin1Char('\n'), plainEnd) + 1;
+            qsizetype lineEnd = joinedLines.indexOf(QLatin1Char('\n'), plainEnd);
+            if (lineEnd < 0)
+                lineEnd = size;
+            if (lineStart > from)
+                cursor.insertText(joinedLines.mid(from, lineStart - from), plain);
+            InsertLineText(cursor, joinedLines.mid(lineStart, lineEnd - lineStart));
+            if (lineEnd < size)
+                cursor.insertText(QStringLiteral("\n"), plain);
+            from = std::min(size, lineEnd + 1);
+        } else {
+            cursor.insertText(
+                from == 0 && end == size ? joinedLines : joinedLines.mid(from, end - from), plain);
+            from = end;
+        }
+        if (progress && !progress(from, size))
+            cancelled = true;
+    }
+    if (cancelled) {
+        cursor.setPosition(start);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return false;
+    }
+    if (emptyLastRow || lastLineEmpty)
+        cursor.insertText(QStringLiteral("\n"), plain);
+    cursor.setCharFormat(plain);
+    moveCaretToEnd(log);
+    return true;
+}
+
 void AppendLogLines(QPlainTextEdit* log, const QStringList& lines) {
+    const bool breaksInLines = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.contains(QLatin1Char('\n'));
+    });
+    if (!breaksInLines) {
+        AppendLogText(log, lines.join(QLatin1Char('\n')), lines.size());
+        return;
+    }
+    // Lines that hold an LF themselves cannot travel joined by LF: one line at a time, by the
+    // same rule for the rows.
     if (lines.isEmpty())
         return;
     QTextCursor cursor(log->document());
+    cursor.movePosition(QTextCursor::End);
+    const bool emptyLastRow = cursor.block().length() <= 1;
     cursor.beginEditBlock();
-    for (const QString& line : lines) {
-        cursor.movePosition(QTextCursor::End);
-        // An empty last row takes the line and a new empty row follows; after a last line
-        // without a break, the new line goes on a row of its own.
-        if (cursor.block().length() <= 1) {
-            InsertLineText(cursor, line);
+    if (!emptyLastRow)
+        cursor.insertBlock();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
             cursor.insertBlock();
-        } else {
-            cursor.insertBlock();
-            InsertLineText(cursor, line);
-        }
+        InsertLineText(cursor, lines.at(i));
     }
+    if (emptyLastRow || lines.last().isEmpty())
+        cursor.insertBlock();
     cursor.endEditBlock();
     moveCaretToEnd(log);
 }
 
 void AppendLogLine(QPlainTextEdit* log, const QString& line) {
-    AppendLogLines(log, {line});
+    AppendLogText(log, line, 1);
 }
 
 QStringList LogLines(const QPlainTextEdit* log) {
@@ -147,24 +235,90 @@ QStringList LogLines(const QPlainTextEdit* log) {
     return lines;
 }
 
-QStringList LinesAsDisplayed(const QPlainTextEdit* log) {
+namespace {
+
+// Tells lines that cannot wrap from those that may, from the width of their characters alone.
+class WrapEstimate {
+public:
+    explicit WrapEstimate(const QPlainTextEdit* log) : metrics_(log->document()->defaultFont()) {
+        const QTextDocument* document = log->document();
+        // The control lays its text out in the width of its viewport.
+        const qreal width = log->viewport()->width();
+        noWrap_ = log->lineWrapMode() == QPlainTextEdit::NoWrap;
+        // The layout's own margins, the room for a caret and a safety allowance for kerning.
+        available_ = width - 2 * document->documentMargin() - 4;
+        advances_.fill(-1);
+    }
+
+    bool cannotWrap(const QString& text) {
+        if (noWrap_)
+            return true;
+        qreal total = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            // Tabs, controls and scripts whose shaping may change widths are laid out.
+            if (u < 0x20 || u >= advances_.size() || (u >= 0x7F && u < 0xA0))
+                return false;
+            qreal& advance = advances_[u];
+            if (advance < 0)
+                advance = metrics_.horizontalAdvance(c);
+            total += advance;
+            if (total * 1.1 >= available_)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    bool noWrap_ = false;
+    qreal available_ = 0;
+    std::array<qreal, 0x250> advances_{}; // Latin, Latin-1 and Latin Extended
+};
+
+} // namespace
+
+bool ForEachLineAsDisplayed(const QPlainTextEdit* log,
+                            const std::function<void(const QString& line)>& take,
+                            const LogProgress& progress) {
     const QTextDocument* document = log->document();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
-    QStringList lines;
+    WrapEstimate estimate(log);
+    const qint64 total = document->characterCount();
+    int sinceProgress = 0;
+    bool stopped = false;
     forEachLineBlock(document, [&](const QTextBlock& block) {
-        const QString text = OriginalBlockText(block);
-        if (layout)
-            layout->ensureBlockLayout(block);
-        const QTextLayout* blockLayout = block.layout();
-        if (!blockLayout || blockLayout->lineCount() <= 1 || !block.isVisible()) {
-            lines.push_back(text);
+        if (stopped)
             return;
+        const QString text = OriginalBlockText(block);
+        if (!layout || !block.isVisible() || estimate.cannotWrap(text)) {
+            take(text);
+        } else {
+            QTextLayout* blockLayout = block.layout();
+            const bool madeHere = blockLayout->lineCount() == 0;
+            layout->ensureBlockLayout(block);
+            if (blockLayout->lineCount() <= 1) {
+                take(text);
+            } else {
+                for (int i = 0; i < blockLayout->lineCount(); ++i) {
+                    const QTextLine row = blockLayout->lineAt(i);
+                    take(text.mid(row.textStart(), row.textLength()));
+                }
+            }
+            if (madeHere)
+                blockLayout->clearLayout();
         }
-        for (int i = 0; i < blockLayout->lineCount(); ++i) {
-            const QTextLine row = blockLayout->lineAt(i);
-            lines.push_back(text.mid(row.textStart(), row.textLength()));
+        if (progress && ++sinceProgress == 4096) {
+            sinceProgress = 0;
+            stopped = !progress(block.position(), total);
         }
     });
+    return !stopped;
+}
+
+QStringList LinesAsDisplayed(const QPlainTextEdit* log) {
+    QStringList lines;
+    ForEachLineAsDisplayed(log, [&](const QString& line) { lines.push_back(line); });
     return lines;
 }
 

@@ -15,7 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <string_view>
+#include <functional>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -31,15 +31,28 @@ QFont LogFont();
 // vertical scroll bar only, the log font.
 void SetUpLogControl(QPlainTextEdit* log);
 
+// Told how far long work has come (done of total); false asks to stop.
+using LogProgress = std::function<bool(qint64 done, qint64 total)>;
+
 // Appends a line at the end of the log; the caret goes to the end and is scrolled into view.
 void AppendLogLine(QPlainTextEdit* log, const QString& line);
 void AppendLogLines(QPlainTextEdit* log, const QStringList& lines);
+// The same for lines given joined by LF (the count tells no lines from one empty line). When
+// the progress asks to stop, the log is put back as it was and the result is false.
+bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype lineCount,
+                   const LogProgress& progress = {});
 
 // The log's lines, without the trailing empty row.
 QStringList LogLines(const QPlainTextEdit* log);
 // The lines as the control shows them, wrapped lines in their shown pieces. Save, copy and
 // print all take the log through this function.
 QStringList LinesAsDisplayed(const QPlainTextEdit* log);
+// The same, one line at a time. A line that cannot wrap in the control's width (even drawn in
+// its widest characters) is taken without laying it out, and layouts made here are dropped
+// again. False when the progress asked to stop.
+bool ForEachLineAsDisplayed(const QPlainTextEdit* log,
+                            const std::function<void(const QString& line)>& take,
+                            const LogProgress& progress = {});
 
 // The whole text, lines joined by CR LF (ending in CR LF after an appended line).
 QString LogText(const QPlainTextEdit* log);

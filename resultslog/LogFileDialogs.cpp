@@ -5,6 +5,7 @@
 #include "Utf16Text.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace dravenholm::resultslog {
 
@@ -33,7 +34,8 @@ QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog*& made,
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromLatin1(LogFileFilter));
-    dialog.setDefaultSuffix(QString::fromLatin1(LogFileExtension));
+    // Open adds the extension itself, only where the name without it names no file.
+    dialog.setDefaultSuffix(saving ? QString::fromLatin1(LogFileExtension) : QString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!lastName.isEmpty())
         dialog.selectFile(lastName);
@@ -51,7 +53,11 @@ QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog)
                                            : runFileDialog(kind, parent, dialog, last);
     if (chosen.isEmpty())
         return {};
-    last = platform::ToQString(WithDefaultExtension(platform::ToU16String(chosen)));
+    // A file chosen to open that exists is opened by its own name, with or without extension.
+    if (kind == LogFileDialog::Open && QFileInfo::exists(chosen))
+        last = chosen;
+    else
+        last = platform::ToQString(WithDefaultExtension(platform::ToU16String(chosen)));
     return last;
 }
 
@@ -60,13 +66,8 @@ void ForgetChosenLogFiles() {
     lastChosen(LogFileDialog::Save).clear();
 }
 
-ScopedFileDialogRunner::ScopedFileDialogRunner(FileDialogRunner runner)
-    : previous_(currentRunner()) {
-    currentRunner() = std::move(runner);
-}
-
-ScopedFileDialogRunner::~ScopedFileDialogRunner() {
-    currentRunner() = std::move(previous_);
+FileDialogRunner& FileDialogRunnerSlot() {
+    return currentRunner();
 }
 
 } // namespace dravenholm::resultslog

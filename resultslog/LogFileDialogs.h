@@ -1,6 +1,8 @@
 #pragma once
 // The open and save dialogs of the results log, behind a seam so that tests choose the file.
 
+#include "ScopedSeam.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,8 +22,9 @@ inline constexpr const char* LogFileExtension = "DRVH";
 using FileDialogRunner =
     std::function<QString(LogFileDialog kind, QWidget* parent, const QString& lastName)>;
 
-// Asks for a log file: the filter above, ".DRVH" added to a name typed without extension,
-// the question before overwriting on save; each dialog starts with the name last chosen in
+// Asks for a log file: the filter above, ".DRVH" added to a name typed without extension
+// (when opening, only where no file has the name as typed), the question before overwriting
+// on save; each dialog starts with the name last chosen in
 // it during the run. Empty when cancelled. The window's dialog object is kept in `dialog`; it is
 // made on first use (a file dialog is costly to build, so the window does not build it at start).
 QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog);
@@ -29,15 +32,7 @@ QString ChooseLogFile(LogFileDialog kind, QWidget* parent, QFileDialog*& dialog)
 // Forgets the names chosen so far.
 void ForgetChosenLogFiles();
 
-class ScopedFileDialogRunner {
-public:
-    explicit ScopedFileDialogRunner(FileDialogRunner runner);
-    ~ScopedFileDialogRunner();
-    ScopedFileDialogRunner(const ScopedFileDialogRunner&) = delete;
-    ScopedFileDialogRunner& operator=(const ScopedFileDialogRunner&) = delete;
-
-private:
-    FileDialogRunner previous_;
-};
+FileDialogRunner& FileDialogRunnerSlot();
+using ScopedFileDialogRunner = platform::ScopedSeam<FileDialogRunner, FileDialogRunnerSlot>;
 
 } // namespace dravenholm::resultslog

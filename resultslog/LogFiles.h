@@ -2,10 +2,15 @@
 // Reading and writing results-log files. Every failure throws LogFileError with a text that
 // names the file and the reason; the general error report shows it.
 
+#include "LogControl.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
+
+class QPlainTextEdit;
 
 namespace dravenholm::resultslog {
 
@@ -14,11 +19,27 @@ public:
     explicit LogFileError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-// Reads the whole file and gives its lines; nothing is kept open afterwards.
+// The largest file that opens into the log (512 MiB; its text takes several times that in
+// the log). Anything larger is refused before it is read.
+inline constexpr qint64 MaxLogFileSize = qint64(512) << 20;
+
+// A log file's lines joined by LF; the count tells no lines from one empty line.
+struct LogFileText {
+    QString joinedLines;
+    qsizetype lineCount = 0;
+};
+
+// Reads the whole file; nothing is kept open afterwards. Only a regular file of at most
+// MaxLogFileSize bytes is read: a folder, a pipe, a device or a larger file is refused.
+// Nothing when the progress asked to stop.
+std::optional<LogFileText> ReadLogFileText(const QString& path, const LogProgress& progress = {});
 QStringList ReadLogFile(const QString& path);
 
 // Writes the lines, each followed by CR LF. An existing file is replaced only once the new
 // content is completely on disk, so a failed save leaves it as it was.
 void WriteLogFile(const QString& path, const QStringList& lines);
+// Writes the log's lines as displayed, the same way, without gathering them first. False when
+// the progress asked to stop; the earlier file is then as it was.
+bool SaveLogFile(const QString& path, const QPlainTextEdit* log, const LogProgress& progress = {});
 
 } // namespace dravenholm::resultslog

@@ -42,7 +42,7 @@ void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines, 
     FillDocument(copy, PrintHeader(date) + displayedLines, LogPrintFont());
 }
 
-void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+bool PrintDocument(const QTextDocument& document, QPrinter& printer, const LogProgress& progress) {
     printer.setDocName(QString::fromLatin1(PrintJobTitle));
     printer.setFullPage(false); // the painter's origin is the printable area's corner
     QPainter painter;
@@ -66,9 +66,15 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
         painter.translate(0, -area.top());
         pages->drawContents(&painter, area);
         painter.restore();
+        if (progress && !progress(page + 1, pageCount)) {
+            printer.abort();
+            painter.end();
+            return false;
+        }
     }
     if (!painter.end())
         throw PrintError(QStringLiteral("The printer could not finish the print job."));
+    return true;
 }
 
 QPrinter& LogPrinter() {
@@ -94,17 +100,12 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog) {
     return dialog->exec() == QDialog::Accepted;
 }
 
-ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner)
-    : previous_(currentPrintDialogRunner()) {
-    currentPrintDialogRunner() = std::move(runner);
-}
-
-ScopedPrintDialogRunner::~ScopedPrintDialogRunner() {
-    currentPrintDialogRunner() = std::move(previous_);
+PrintDialogRunner& PrintDialogRunnerSlot() {
+    return currentPrintDialogRunner();
 }
 
 bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,
-              QPrintDialog*& dialog) {
+              QPrintDialog*& dialog, const LogProgress& progress) {
     BuildPrintDocument(copy, displayedLines, QDate::currentDate());
     if (displayedLines.isEmpty())
         return false;
@@ -117,8 +118,7 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
     if (!printer.isValid() || noTarget)
         throw PrintError(QStringLiteral("No printer is available. Install a printer, or choose "
                                         "to print to a file."));
-    PrintDocument(copy, printer);
-    return true;
+    return PrintDocument(copy, printer, progress);
 }
 
 bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines) {

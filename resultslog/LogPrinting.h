@@ -3,6 +3,9 @@
 // log's lines (as displayed) in a text document and act on that copy, so the visible log,
 // its selection and its caret are never touched.
 
+#include "LogControl.h"
+#include "ScopedSeam.h"
+
 #include <QDate>
 #include <QFont>
 #include <QString>
@@ -37,8 +40,10 @@ void BuildPrintDocument(QTextDocument& copy, const QStringList& displayedLines, 
 
 // Prints the document on the printer as one job titled "DRAVENHOLM Results Log", laid out in
 // the printable area of each page and continued on as many pages as needed. Throws
-// PrintError when the printer cannot take the job.
-void PrintDocument(const QTextDocument& document, QPrinter& printer);
+// PrintError when the printer cannot take the job. When the progress asks to stop, the job is
+// aborted after the page in hand and the result is false.
+bool PrintDocument(const QTextDocument& document, QPrinter& printer,
+                   const LogProgress& progress = {});
 
 // The printer the log is printed on; it keeps the user's choices for the whole run.
 QPrinter& LogPrinter();
@@ -48,22 +53,14 @@ QPrinter& LogPrinter();
 using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 bool RunPrintDialog(QPrinter& printer, QWidget* parent, QPrintDialog*& dialog);
 
-class ScopedPrintDialogRunner {
-public:
-    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
-    ~ScopedPrintDialogRunner();
-    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
-    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
-
-private:
-    PrintDialogRunner previous_;
-};
+PrintDialogRunner& PrintDialogRunnerSlot();
+using ScopedPrintDialogRunner = platform::ScopedSeam<PrintDialogRunner, PrintDialogRunnerSlot>;
 
 // The print command: builds the copy with the date of today, and for a log with lines shows
 // the print dialog (made on first use, owned by parent) and prints on LogPrinter(). True when
 // a job was printed.
 bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* parent,
-              QPrintDialog*& dialog);
+              QPrintDialog*& dialog, const LogProgress& progress = {});
 
 // The copy command: the lines as plain text and as rich text in the log's font, one paragraph
 // per line. Without lines the clipboard is left alone. True when something was copied.

@@ -3,6 +3,7 @@
 // what the parameter list gives, and the user completes and sends the message there.
 
 #include "MailParameters.h"
+#include "ScopedSeam.h"
 
 #include <cstdint>
 

@@ -9,6 +9,7 @@ packages=(
   libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  dbus-daemon at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils xdg-utils poppler-utils
   dpkg-dev file lintian debootstrap

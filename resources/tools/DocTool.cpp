@@ -4,6 +4,7 @@
 //   dravenholm_doctool units <out.html>
 //   dravenholm_doctool pdf <in.html> <out.pdf>
 //   dravenholm_doctool png <in.svg> <size> <out.png>
+//   dravenholm_doctool png <in.svg> <width> <height> <out.png>
 
 #include "Dravenholm_Units.h"
 
@@ -154,17 +155,17 @@ int writePdf(const QString& in, const QString& out) {
     return 0;
 }
 
-int writePng(const QString& in, int size, const QString& out) {
+int writePng(const QString& in, int width, int height, const QString& out) {
     QSvgRenderer renderer(in);
-    if (!renderer.isValid() || size <= 0)
+    if (!renderer.isValid() || width <= 0 || height <= 0)
         return fail(QStringLiteral("cannot draw ") + in);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(0, 0, size, size));
+        renderer.render(&painter, QRectF(0, 0, width, height));
     }
     const QString temporary = out + QStringLiteral(".part");
     if (!image.save(temporary, "PNG"))
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == QLatin1String("pdf"))
         return writePdf(args[2], args[3]);
     if (args.size() == 5 && args[1] == QLatin1String("png"))
-        return writePng(args[2], args[3].toInt(), args[4]);
-    return fail(QStringLiteral("usage: units OUT | pdf IN OUT | png SVG SIZE OUT"));
+        return writePng(args[2], args[3].toInt(), args[3].toInt(), args[4]);
+    if (args.size() == 6 && args[1] == QLatin1String("png"))
+        return writePng(args[2], args[3].toInt(), args[4].toInt(), args[5]);
+    return fail(QStringLiteral("usage: units OUT | pdf IN OUT | png SVG SIZE OUT | "
+                               "png SVG WIDTH HEIGHT OUT"));
 }

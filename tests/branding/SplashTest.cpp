@@ -1,5 +1,7 @@
+#include "ApplicationIcon.h"
 #include "Dravenholm_Splash.h"
 #include "HelpViewer.h"
+#include "LinkAddresses.h"
 #include "OpenExternal.h"
 #include "QtTestSupport.h"
 

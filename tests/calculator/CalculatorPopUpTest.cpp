@@ -2,6 +2,7 @@
 
 #include "CalculatorKeys.h"
 #include "CalculatorMemoryFile.h"
+#include "FullDisk.h"
 #include "MemoryFile.h"
 #include "NumberFormat.h"
 #include "QtTestSupport.h"
@@ -22,8 +23,6 @@
 #include <csignal>
 #include <limits>
 #include <sstream>
-
-#include <sys/resource.h>
 
 using namespace dravenholm;
 using platform::BoxKind;
@@ -90,6 +89,19 @@ protected:
 enum class Closing { Ok, SignOutline, CloseBox };
 
 } // namespace
+
+TEST_F(CalculatorWindow, PlacedWhereAskedButAlwaysInsideTheScreensFreeArea) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form_->PlaceAt(area.left() + 40, area.top() + 50);
+    EXPECT_EQ(form_->frameGeometry().topLeft(), area.topLeft() + QPoint(40, 50));
+    // Main window left + 210, top + 410 near the bottom of the screen: moved up, not cut off.
+    for (const QPoint wanted : {area.bottomRight() - QPoint(10, 10), QPoint(-1, 0)}) {
+        form_->PlaceAt(wanted.x(), wanted.y());
+        open();
+        EXPECT_TRUE(area.contains(form_->frameGeometry())) << wanted.x() << "," << wanted.y();
+        form_->close();
+    }
+}
 
 TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
     const struct {
@@ -323,20 +335,16 @@ TEST_F(CalculatorWindow, UnwritableFolderAtClosingIsReportedAndTheWindowCloses) 
 TEST_F(CalculatorWindow, AWriteThatFailsPartWayKeepsTheEarlierFile) {
     writeFile(memoryFile(), bytesOf(4));
     // The system stops every write after 4 bytes, as a full disk would.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit tight = oldLimit;
-    tight.rlim_cur = 4;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     bool failed = false;
-    try {
-        SaveCalculatorMemory(memoryFile(), 9);
-    } catch (const InOutError& error) {
-        failed = QString::fromStdString(error.what()).startsWith("Disk write error: ");
+    {
+        testsupport::FullDisk disk(4);
+        ASSERT_TRUE(disk.armed());
+        try {
+            SaveCalculatorMemory(memoryFile(), 9);
+        } catch (const InOutError& error) {
+            failed = QString::fromStdString(error.what()).startsWith("Disk write error: ");
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(failed);
     QFile file(memoryFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
+#include <string>
 
 using namespace dravenholm;
 
@@ -101,4 +105,42 @@ TEST(Properties, ResultTextsFailOnlyWithDocumentedErrors) {
         }
     }
     EXPECT_GT(converted, 15000);
+}
+
+TEST(Properties, FifteenDigitsRoundHalfAwayFromZeroOnTheExactValue) {
+    // The exact decimal expansion from the C library decides: the 16th digit 5 or more
+    // rounds up. Values over every magnitude, and many near halves of the 15th digit.
+    ScopedNumberFormat format({u'.', u','});
+    std::mt19937_64 rng(kSeed + 3);
+    std::uniform_int_distribution<int> lastDigits(0, 99);
+    for (int i = 0; i < 40000; ++i) {
+        double v = LogUniform(rng, -15, 50);
+        if (i % 2 == 1) {
+            // A 15-digit number with "50" or "49..." behind it, as near a half as a double gets.
+            char text[64];
+            std::snprintf(text, sizeof text, "%.14e", v);
+            std::string near(text);
+            const auto e = near.find('e');
+            near.insert(e, lastDigits(rng) < 50 ? "5" : "49999");
+            v = std::strtod(near.c_str(), nullptr);
+        }
+        char exact[128];
+        std::snprintf(exact, sizeof exact, "%.80e", v);
+        std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 14);
+        int exponent = std::atoi(std::strchr(exact, 'e') + 1);
+        if (exact[16] >= '5') {
+            int k = 14;
+            while (k >= 0 && digits[static_cast<size_t>(k)] == '9')
+                digits[static_cast<size_t>(k--)] = '0';
+            if (k >= 0) {
+                ++digits[static_cast<size_t>(k)];
+            } else {
+                digits = "100000000000000"; // all nines carried into a new first digit
+                ++exponent;
+            }
+        }
+        const std::string text = FormatResult(v, 0, ResultFormat::Scientific);
+        ASSERT_EQ(text.substr(0, 1) + text.substr(2, 14), digits) << exact;
+        ASSERT_EQ(std::atoi(text.c_str() + 17), exponent) << exact;
+    }
 }

@@ -8,10 +8,12 @@
 #include "Dravenholm_Branding_001.h"
 #include "EngineErrors.h"
 #include "LinkAddresses.h"
+#include "NoSplash.h"
 #include "NumberFormat.h"
 #include "OpenExternal.h"
 #include "Picture.h"
 #include "QtTestSupport.h"
+#include "QuickConvert.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +112,7 @@ protected:
     testsupport::TempDataFolder data;
     ScopedNumberFormat numberFormat{{u'.', u','}};
     testsupport::BoxGuard boxes;
+    testsupport::NoSplash noSplash;
     std::unique_ptr<TFormDravenholm> form;
 };
 
@@ -681,6 +685,156 @@ TEST_F(MainWindow, OneEnterOrOnePressRunsTheConversionOnce) {
     boxes.expect();
     QTest::mouseClick(form->centralWidget(), Qt::LeftButton, {}, QPoint(210, 100));
     EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+// --- Quick convert, swap, copy, convert while typing
+// ----------------------------------------------
+
+TEST_F(MainWindow, SwapUnitsExchangesFromAndToAndConvertsAgain) {
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("100"));
+    EXPECT_EQ(form->Swapunits1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    form->Swapunits1->trigger();
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("°Fahrenheit"));
+    EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("°Celsius"));
+    EXPECT_EQ(form->ListBoxConvertFromUnit->currentRow(), 1);
+    EXPECT_EQ(form->ListBoxConvertToUnit->currentRow(), 0);
+    EXPECT_EQ(Result(), QStringLiteral("37.777778"));
+}
+
+TEST_F(MainWindow, CopyResultPutsTheLogLineOnTheClipboardOnlyForAShownResult) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("100"));
+    form->CalculateResult();
+    EXPECT_EQ(form->Copyresult1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    form->Copyresult1->trigger();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("100 °Celsius = 212.000000 °Fahrenheit"));
+    form->BitBtnAddToResultsLogClick();
+    EXPECT_EQ(
+        form->MemoResultsLog->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).last(),
+        clipboard->text())
+        << "the copied line reads as the log line";
+
+    // A refused value leaves no result: the clipboard keeps what it held.
+    clipboard->setText(QStringLiteral("kept"));
+    form->EditFromValue->setText(QStringLiteral("-500"));
+    boxes.expect();
+    form->CalculateResult();
+    form->Copyresult1->trigger();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+}
+
+TEST_F(MainWindow, TheFactorOrFormulaStandsUnderTheResultAndInItsTooltip) {
+    ChooseUnits(15, QStringLiteral("Watt"), QStringLiteral("MW (Megawatt)"));
+    form->EditFromValue->setText(QStringLiteral("75"));
+    form->CalculateResult();
+    EXPECT_EQ(Result(), QStringLiteral("0.000075"));
+    const QString tip = form->EditToValue->toolTip();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("0.000075\n"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("1 Watt = 0.000001 MW (Megawatt)")))
+        << tip.toStdString();
+    EXPECT_TRUE(form->LabelExplanation->text().startsWith(QStringLiteral("1 Watt = ")));
+
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    EXPECT_TRUE(form->EditToValue->toolTip().contains(QStringLiteral("°F")));
+    // A refused value explains nothing.
+    ChooseUnits(AnglesRow, QStringLiteral("sine of angle"), QStringLiteral("degrees (angle)"));
+    form->EditFromValue->setText(QStringLiteral("2"));
+    boxes.expect();
+    form->CalculateResult();
+    EXPECT_TRUE(form->LabelExplanation->text().isEmpty());
+}
+
+TEST_F(MainWindow, QuickConvertDrivesTheMainWindowFromOneLine) {
+    EXPECT_EQ(form->Quickconvert1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    EXPECT_EQ(form->Findunit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    form->Quickconvert1->trigger();
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->isVisible());
+
+    // While typing, the list shows the reading.
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("350 °F to °C"));
+    ASSERT_EQ(popUp->ListSuggestions->count(), 1);
+    EXPECT_EQ(popUp->ListSuggestions->item(0)->text(),
+              QStringLiteral("°Fahrenheit (Temperature)  →  °Celsius (Temperature)"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(form->ListBoxConvertCategory->currentRow(), TemperatureRow);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("°Fahrenheit"));
+    EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("°Celsius"));
+    EXPECT_EQ(Entry(), QStringLiteral("350"));
+    EXPECT_EQ(Result(), QStringLiteral("176.666667"));
+
+    // A value the main window refuses is refused with its text.
+    form->Quickconvert1->trigger();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("-500 °F to °C"));
+    boxes.expect();
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().text, NotValidText(QStringLiteral("°Fahrenheit")));
+    boxes.clear();
+
+    // An unknown unit: the problem is shown in the pop-up, which stays open.
+    form->Quickconvert1->trigger();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("5 furlongz to m"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_FALSE(popUp->LabelQueryProblem->text().isEmpty());
+
+    // Esc closes it and changes nothing.
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Escape);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(Entry(), QStringLiteral("-500"));
+}
+
+TEST_F(MainWindow, FindUnitSuggestsWhileTypingAndJumpsToTheUnit) {
+    form->Findunit1->trigger();
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    ASSERT_NE(popUp, nullptr);
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("fahr"));
+    ASSERT_GE(popUp->ListSuggestions->count(), 1);
+    EXPECT_EQ(popUp->ListSuggestions->item(0)->text(), QStringLiteral("°Fahrenheit (Temperature)"));
+    // Down chooses the suggestion, Enter takes it into the line, Enter again jumps.
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Down);
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_EQ(popUp->EditQuery->text(), QStringLiteral("°Fahrenheit"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(form->ListBoxConvertCategory->currentRow(), TemperatureRow);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("°Fahrenheit"));
+    EXPECT_NE(form->LabelToUnit->text(), QStringLiteral("°Fahrenheit"));
+    EXPECT_FALSE(Result().isEmpty());
+}
+
+TEST_F(MainWindow, ConvertWhileTypingFollowsTheEntryQuietlyAndIsKeptApartFromTheSettingsFile) {
+    EXPECT_FALSE(form->Convertwhiletyping1->isChecked()) << "off by default";
+    ChooseUnits(TemperatureRow, QStringLiteral("°Celsius"), QStringLiteral("°Fahrenheit"));
+    form->EditFromValue->setText(QStringLiteral("5"));
+    EXPECT_TRUE(Result().isEmpty());
+
+    form->Convertwhiletyping1->trigger();
+    ASSERT_TRUE(form->Convertwhiletyping1->isChecked());
+    form->EditFromValue->clear();
+    form->EditFromValue->setFocus();
+    QTest::keyClicks(form->EditFromValue, QStringLiteral("-4"));
+    EXPECT_EQ(Result(), QStringLiteral("24.800000"));
+    // Incomplete or refused values as they are typed: no result and no box.
+    form->EditFromValue->setText(QStringLiteral("-"));
+    EXPECT_TRUE(Result().isEmpty());
+    form->EditFromValue->setText(QStringLiteral("-300"));
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // Kept in a file of its own; the settings file keeps its nine lines.
+    form->close();
+    EXPECT_TRUE(QFile::exists(data.file(QStringLiteral("DravenholmOptions.ini"))));
+    QFile settings(data.file(QStringLiteral("Dravenholm.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll().count("\r\n"), 9);
+    TFormDravenholm again;
+    EXPECT_TRUE(again.Convertwhiletyping1->isChecked());
 }
 
 // --- Branding and the menu -----------------------------------------------------------------------

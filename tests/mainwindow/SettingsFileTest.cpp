@@ -1,16 +1,15 @@
 #include "SettingsFile.h"
 
+#include "FullDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <optional>
 #include <string>
-
-#include <sys/resource.h>
 
 using namespace dravenholm;
 
@@ -180,15 +179,12 @@ TEST(SettingsFile, AWriteThatFailsHalfWayLeavesThePreviousFile) {
     ASSERT_TRUE(WriteSettingsFile(path, previous));
 
     // The system stops every write after 16 bytes, as a full disk would.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit tight = oldLimit;
-    tight.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = WriteSettingsFile(path, SavedSettings{});
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        testsupport::FullDisk disk(16);
+        ASSERT_TRUE(disk.armed());
+        written = WriteSettingsFile(path, SavedSettings{});
+    }
 
     EXPECT_FALSE(written);
     bool malformed = true;

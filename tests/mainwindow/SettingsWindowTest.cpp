@@ -3,7 +3,7 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CurrentSpelling.h"
-#include "Dravenholm_Splash.h"
+#include "NoSplash.h"
 #include "NumberFormat.h"
 #include "QtTestSupport.h"
 #include "SettingsFile.h"
@@ -41,9 +41,6 @@ protected:
     void start() {
         form = std::make_unique<TFormDravenholm>();
         form->show();
-        // The splash is not part of these tests.
-        form->TimerSplashShow->stop();
-        FormDravenholmSplash()->TimerSplashOff->stop();
     }
 
     // The close of the program: the window closes and is gone.
@@ -88,6 +85,7 @@ protected:
     testsupport::TempDataFolder data;
     ScopedNumberFormat numberFormat{{u'.', u','}};
     testsupport::BoxGuard boxes;
+    testsupport::NoSplash noSplash; // the splash is not part of these tests
     std::unique_ptr<TFormDravenholm> form;
 };
 

@@ -62,11 +62,14 @@ TEST(AmendDialog, PlacementFollowsXOrCentresOnTheScreen) {
     TFormDravenholm_LogText dialog;
     EXPECT_EQ(dialog.PlacementFor(0, 0), QPoint(0, 0));
     EXPECT_EQ(dialog.PlacementFor(220, 310), QPoint(220, 310));
-    EXPECT_EQ(dialog.PlacementFor(5, -40), QPoint(5, -40));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // Inside the screen's free area: a place above or right of it comes back in.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize outer = dialog.frameGeometry().size();
-    const QPoint centred((screen.width() - outer.width()) / 2,
-                         (screen.height() - outer.height()) / 2);
+    EXPECT_EQ(dialog.PlacementFor(5, -40), QPoint(5, area.top()));
+    EXPECT_EQ(dialog.PlacementFor(area.right(), area.bottom()),
+              QPoint(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height()));
+    const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
     EXPECT_EQ(dialog.PlacementFor(-1, 999), centred);
     EXPECT_EQ(dialog.PlacementFor(-200, 5), centred);
 }

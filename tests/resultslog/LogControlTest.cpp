@@ -5,7 +5,9 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 using namespace dravenholm::resultslog;
 
@@ -82,6 +84,37 @@ TEST_F(LogControl, DisplayedLinesAreTheWrappedPieces) {
         EXPECT_LE(metrics.horizontalAdvance(piece.trimmed()), log.viewport()->width());
     // The text as a whole is not split.
     EXPECT_EQ(LogLines(&log), QStringList({"short", longLine, ""}));
+}
+
+TEST_F(LogControl, LinesJudgedUnwrappableMatchTheLayout) {
+    // Lines of every length around the control's width, in wide and narrow letters: the
+    // displayed lines must be the rows the control's own layout makes, line for line.
+    const QStringList alphabets = {"WMW mW ", "iil.1 ", "1 m\u00B2 = 0.000001 km\u00B2 ",
+                                   "\u00C6\u0152\u00DF\u0178 "};
+    QStringList lines;
+    for (const QString& letters : alphabets)
+        for (int length = 1; length < 160; ++length) {
+            QString line;
+            for (int i = 0; i < length; ++i)
+                line += letters.at(i % letters.size());
+            lines.push_back(line);
+        }
+    AppendLogLines(&log, lines);
+    QStringList expected;
+    QTextBlock block = log.document()->firstBlock();
+    for (int i = 0; i < lines.size(); ++i, block = block.next()) {
+        QTextLayout layout(block.text(), log.font());
+        layout.setTextOption(log.document()->defaultTextOption());
+        layout.beginLayout();
+        const qreal width = log.viewport()->width() - 2 * log.document()->documentMargin();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+            row.setLineWidth(width);
+        layout.endLayout();
+        for (int r = 0; r < layout.lineCount(); ++r)
+            expected.push_back(
+                lines.at(i).mid(layout.lineAt(r).textStart(), layout.lineAt(r).textLength()));
+    }
+    EXPECT_EQ(LinesAsDisplayed(&log), expected);
 }
 
 TEST_F(LogControl, DeletesExactlyTheSelection) {

@@ -1,4 +1,5 @@
 #include "LogFiles.h"
+#include "FullDisk.h"
 #include "LogControl.h"
 #include "LogTestSupport.h"
 
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace dravenholm::resultslog;
@@ -130,15 +129,12 @@ TEST_F(LogFiles, AFailedSaveLeavesTheEarlierFileIntact) {
     // A full disk: the process may write no more than 64 bytes into any file.
     writeBytes(file("full.DRVH"), earlier);
     {
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit limited = saved;
-        limited.rlim_cur = 64;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const std::string message = messageOf([&] { WriteLogFile(file("full.DRVH"), big); });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        std::string message;
+        {
+            dravenholm::testsupport::FullDisk disk(64);
+            ASSERT_TRUE(disk.armed());
+            message = messageOf([&] { WriteLogFile(file("full.DRVH"), big); });
+        }
         EXPECT_NE(message.find("full.DRVH"), std::string::npos);
     }
     EXPECT_EQ(readBytes(file("full.DRVH")), earlier);

@@ -1,14 +1,17 @@
 // The results-log commands of the main window, run from their buttons and menu entries.
 #include "Dravenholm_MainForm.h"
-#include "Dravenholm_Splash.h"
 
 #include "CalculatorPopUp.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
 #include "LogControl.h"
 #include "LogFileDialogs.h"
+#include "LogFiles.h"
 #include "LogPrinting.h"
+#include "LogProgressDialog.h"
 #include "LogTestSupport.h"
+#include "MailProgram.h"
+#include "NoSplash.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace dravenholm;
 using namespace dravenholm::resultslog;
@@ -63,7 +69,7 @@ protected:
     testsupport::TempDataFolder data;
     testsupport::BoxGuard boxes;
     QTemporaryDir files;
-    ScopedSplashSession noSplash{[](TFormDravenholmSplash&) {}}; // no modal splash mid-test
+    testsupport::NoSplash noSplash;
     TFormDravenholm window;
 };
 
@@ -188,7 +194,6 @@ TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
     window.Openresultslogfile1->trigger();
     EXPECT_EQ(LogLines(log()),
               QStringList({"already here", "from file", "", "last", "from file", "", "last"}));
-    EXPECT_EQ(window.ListBoxLoadLogEntries->count(), 3);
     EXPECT_EQ(lastNames, QStringList({"", file("saved.DRVH")}));
 
     const QString before = LogText(log());
@@ -203,6 +208,117 @@ TEST_F(ResultsLogCommands, OpenAppendsTheFileAndAFailureLeavesTheLogAlone) {
     click(window.BitBtnOpenLogFile);
     EXPECT_EQ(LogText(log()), before);
     EXPECT_EQ(dialogs, QList<LogFileDialog>(4, LogFileDialog::Open));
+}
+
+TEST_F(ResultsLogCommands, OpenKeepsEveryLineWhateverTheLogEndsWith) {
+    QFile out(file("blank.DRVH"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("first\r\n\r\nthird\r\n\r\n");
+    out.close();
+    chosen = file("blank.DRVH");
+
+    // The amended log ends in a line without a break; the file's blank lines stay lines.
+    SetLogText(log(), "X");
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"X", "first", "", "third", ""}));
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()),
+              QStringList({"X", "first", "", "third", "", "first", "", "third", ""}));
+    ClearLog(log());
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"first", "", "third", ""}));
+}
+
+TEST_F(ResultsLogCommands, CancelledOpenAndSaveLeaveLogAndFileAsTheyWere) {
+    QByteArray big;
+    for (int i = 0; i < 150000; ++i)
+        big += "line " + QByteArray::number(i) + " of a large log\r\n";
+    {
+        QFile out(file("big.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(big);
+    }
+    AppendLogLines(log(), {"kept", "as it was"});
+    SetLogText(log(), LogText(log()) + "no break");
+    const QString before = LogText(log());
+
+    // Cancel while reading, and after the first pieces reached the log.
+    for (const int cancelAt : {1, 4}) {
+        int steps = 0;
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            if (++steps == cancelAt)
+                dialog.cancel();
+        });
+        chosen = file("big.DRVH");
+        click(window.BitBtnOpenLogFile);
+        EXPECT_GE(steps, cancelAt);
+        EXPECT_EQ(LogText(log()), before) << "cancelled at step " << cancelAt;
+    }
+
+    // A full open, then a save cancelled part-way keeps the earlier file byte for byte.
+    click(window.BitBtnOpenLogFile);
+    ASSERT_EQ(LogLines(log()).size(), 150003);
+    const QByteArray earlier = "earlier\r\n";
+    {
+        QFile out(file("earlier.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(earlier);
+    }
+    {
+        int steps = 0;
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            if (++steps == 2)
+                dialog.cancel();
+        });
+        chosen = file("earlier.DRVH");
+        click(window.BitBtnSaveLogFile);
+        EXPECT_GE(steps, 2);
+    }
+    EXPECT_EQ(readBytes(file("earlier.DRVH")), earlier);
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    click(window.BitBtnSaveLogFile);
+    EXPECT_EQ(readBytes(file("earlier.DRVH")), "kept\r\nas it was\r\nno break\r\n" + big);
+}
+
+TEST_F(ResultsLogCommands, OpenRefusesWhatIsNoRegularFileOrTooLarge) {
+    ASSERT_EQ(::mkfifo(file("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(files.path()).mkdir("folder.DRVH"));
+    {
+        QFile huge(file("huge.DRVH"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(MaxLogFileSize + 1)); // sparse: takes no room on the disk
+    }
+    AppendLogLine(log(), "kept");
+    const QString before = LogText(log());
+    for (const QString& name :
+         {file("pipe"), file("folder.DRVH"), QStringLiteral("/dev/zero"), file("huge.DRVH")}) {
+        SCOPED_TRACE(name.toStdString());
+        boxes.expect();
+        chosen = name;
+        click(window.BitBtnOpenLogFile);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QDir::toNativeSeparators(name)));
+        EXPECT_EQ(LogText(log()), before);
+        boxes.clear();
+    }
+}
+
+TEST_F(ResultsLogCommands, OpenTakesAnExistingFileByItsOwnName) {
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write("plainlog", "without extension\r\n");
+    write("plainlog.DRVH", "with extension\r\n");
+    write("other.DRVH", "only with extension\r\n");
+
+    chosen = file("plainlog");
+    click(window.BitBtnOpenLogFile);
+    chosen = file("other");
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"without extension", "only with extension"}));
+    EXPECT_EQ(lastNames.last(), file("plainlog"));
 }
 
 TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile) {
@@ -271,6 +387,31 @@ TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection
     EXPECT_EQ(printed, 1);
 }
 
+TEST_F(ResultsLogCommands, CancelledPrintStopsAfterThePageInHand) {
+    AppendLogLines(log(), QStringList(3000, QStringLiteral("1 metre = 3.28 foot")));
+    const QString before = LogText(log());
+    ScopedPrintDialogRunner printDialog([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file("log.pdf"));
+        return true;
+    });
+    int pages = 0;
+    {
+        ScopedProgressWatcher watcher([&](QProgressDialog& dialog) {
+            ++pages;
+            dialog.cancel();
+        });
+        click(window.BitBtnPrintLog);
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(LogText(log()), before);
+
+    int allPages = 0;
+    ScopedProgressWatcher counter([&](QProgressDialog&) { ++allPages; });
+    click(window.BitBtnPrintLog);
+    EXPECT_GT(allPages, 10);
+}
+
 TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
     const QString line = "\"quoted\"; $(touch /tmp/pwned) `id` a long line that the log shows "
                          "wrapped but the mail takes whole";
@@ -284,6 +425,19 @@ TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
     }
     EXPECT_FALSE(QFile::exists("/tmp/pwned"));
     EXPECT_TRUE(window.isEnabled());
+
+    // The pause before the hand-over does not freeze the program: its timers still run.
+    {
+        bool timerRan = false;
+        bool ranBeforeTheMailProgram = false;
+        QTimer::singleShot(100, [&] { timerRan = true; });
+        platform::ScopedMailRunner runner([&](const QString&, const QStringList&) {
+            ranBeforeTheMailProgram = timerRan;
+            return platform::MailRunResult{true, false, 0};
+        });
+        click(window.BitBtnEmailLog);
+        EXPECT_TRUE(ranBeforeTheMailProgram);
+    }
     {
         StandInMailHelper none(0, false);
         boxes.expect();

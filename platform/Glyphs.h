@@ -1,6 +1,7 @@
 #pragma once
 // The window's small pictures, drawn as vector shapes on a 16 x 16 grid so that they stay
-// sharp at every screen scale: the 24 category icons and the glyphs of the picture buttons.
+// sharp at every screen scale: the 24 category icons and the glyphs of the picture buttons
+// (the OK tick of the dialogs among them).
 
 #include <QIcon>
 
@@ -26,6 +27,7 @@ enum class Glyph {
     DeleteText,
     CalculatorToLog,
     EditLog,
+    Tick,
 };
 
 void DrawGlyph(QPainter& painter, Glyph glyph, const QRectF& target);

@@ -417,6 +417,16 @@ void drawGlyph(QPainter& p, Glyph glyph) {
         shape(p, rect(-1.4, -7.5, 2.8, 1.5, 0.5), QColor(0xf0, 0x8c, 0xa0), QColor());
         p.restore();
         break;
+    case Glyph::Tick: {
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(QColor(0x1e, 0x7b, 0x34), 2.6));
+        p.drawPath(tick);
+        break;
+    }
     }
 }
 

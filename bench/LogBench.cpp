@@ -1,0 +1,177 @@
+// Speed of the results log's files beside their floors, measured in the same run and
+// interleaved: fread of the file, and QPlainTextEdit::setPlainText of the same text into a
+// control of the log's size. Sizes 1, 10 and 50 MB of short conversion lines.
+//
+//   log_bench                        times (median of 3)
+//   log_bench --peak WHAT MB         one run of WHAT (floor, open, save) and its peak memory
+#include "LogControl.h"
+#include "LogFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace dravenholm::resultslog;
+
+namespace {
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A log file of about `megabytes` MB of lines such as the Add command makes.
+QString logFile(int megabytes) {
+    static std::map<int, QString> made;
+    if (auto it = made.find(megabytes); it != made.end())
+        return it->second;
+    const QString path = folder().filePath(QStringLiteral("log%1.DRVH").arg(megabytes));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray chunk;
+    qint64 written = 0;
+    for (int i = 0; written < qint64(megabytes) << 20; ++i) {
+        chunk += QByteArray::number(i % 1000) +
+                 ".000 cm/sec\xC2\xB2 = " + QByteArray::number(i % 1000) +
+                 "0.0000 m/sec\xC2\xB2\r\n";
+        if (chunk.size() > 1 << 20) {
+            written += file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    made[megabytes] = path;
+    return path;
+}
+
+std::unique_ptr<QPlainTextEdit> logControl() {
+    auto log = std::make_unique<QPlainTextEdit>();
+    SetUpLogControl(log.get());
+    log->resize(341, 93);
+    log->show();
+    QApplication::processEvents();
+    return log;
+}
+
+QByteArray readAll(const QString& path) {
+    QByteArray bytes(QFile(path).size(), Qt::Uninitialized);
+    FILE* file = std::fopen(path.toLocal8Bit().constData(), "rb");
+    const size_t got = std::fread(bytes.data(), 1, size_t(bytes.size()), file);
+    std::fclose(file);
+    bytes.truncate(qsizetype(got));
+    return bytes;
+}
+
+void floorFread(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAll(path).size());
+}
+
+void floorSetPlainText(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    for (auto _ : state) {
+        auto log = logControl();
+        log->setPlainText(QString::fromUtf8(readAll(path)));
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
+void openLog(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    for (auto _ : state) {
+        auto log = logControl();
+        const auto text = ReadLogFileText(path);
+        AppendLogText(log.get(), text->joinedLines, text->lineCount);
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
+void saveLog(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    const QString target = folder().filePath(QStringLiteral("saved.DRVH"));
+    auto log = logControl();
+    const auto text = ReadLogFileText(path);
+    AppendLogText(log.get(), text->joinedLines, text->lineCount);
+    for (auto _ : state)
+        SaveLogFile(target, log.get());
+}
+
+void floorAppendPlainText(benchmark::State& state) {
+    auto log = logControl();
+    for (int i = 0; i < 100000; ++i)
+        log->appendPlainText(QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2"));
+    for (auto _ : state)
+        log->appendPlainText(QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2"));
+}
+
+void addOneLine(benchmark::State& state) {
+    auto log = logControl();
+    AppendLogLines(
+        log.get(),
+        QStringList(100000, QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2")));
+    for (auto _ : state)
+        AppendLogLine(log.get(), QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2"));
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int peakRun(const char* what, int megabytes) {
+    const QString path = logFile(megabytes);
+    const long before = peakKilobytes();
+    auto log = logControl();
+    if (std::strcmp(what, "floor") == 0) {
+        log->setPlainText(QString::fromUtf8(readAll(path)));
+    } else {
+        const auto text = ReadLogFileText(path);
+        AppendLogText(log.get(), text->joinedLines, text->lineCount);
+        if (std::strcmp(what, "save") == 0)
+            SaveLogFile(folder().filePath(QStringLiteral("saved.DRVH")), log.get());
+    }
+    std::printf("%s %d MB: peak %ld MB (before %ld MB)\n", what, megabytes, peakKilobytes() / 1024,
+                before / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
+        return peakRun(argv[2], std::atoi(argv[3]));
+    for (const int megabytes : {1, 10, 50}) {
+        const auto add = [&](const char* name, void (*f)(benchmark::State&)) {
+            benchmark::RegisterBenchmark(name, f)
+                ->Arg(megabytes)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
+        };
+        add("Floor_fread", floorFread);
+        add("Floor_setPlainText", floorSetPlainText);
+        add("Log_open", openLog);
+        add("Log_save", saveLog);
+    }
+    benchmark::RegisterBenchmark("Floor_appendPlainText_100000", floorAppendPlainText)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Log_addOneLine_100000", addOneLine)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,177 @@
+// Commands beyond the lists and buttons: the quick-convert line and find unit, swapping the
+// two units, copying the result as a log line, and converting while typing.
+#include "Dravenholm_MainForm.h"
+
+#include "Clipboard.h"
+#include "CurrentSpelling.h"
+#include "EntryChecks.h"
+#include "Explain.h"
+#include "NumberFormat.h"
+#include "NumericEntryQt.h"
+#include "Paths.h"
+#include "Query.h"
+#include "QuickConvert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+
+namespace dravenholm {
+
+namespace {
+
+const char* const OptionsFileName = "DravenholmOptions.ini";
+const char* const ConvertWhileTypingKey = "ConvertWhileTyping";
+
+// The value as typed, with the user's decimal separator in place of "." or ",".
+QString EntryTextOf(const ParsedQuery& query) {
+    QString text = QString::fromStdString(query.valueText);
+    const QChar separator(NumberFormat().decimalSeparator);
+    for (QChar& c : text)
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = separator;
+    return text;
+}
+
+} // namespace
+
+void TFormDravenholm::Quickconvert1Click() {
+    if (!FormQuickConvert)
+        FormQuickConvert = new TFormQuickConvert(
+            [this](const ParsedQuery& query) { return ApplyQuery(query); }, this);
+    FormQuickConvert->OpenQuickConvert(false);
+}
+
+void TFormDravenholm::Findunit1Click() {
+    if (!FormQuickConvert)
+        FormQuickConvert = new TFormQuickConvert(
+            [this](const ParsedQuery& query) { return ApplyQuery(query); }, this);
+    FormQuickConvert->OpenQuickConvert(true);
+}
+
+bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {
+    const UnitIndex from = query.from;
+    const UnitIndex to = query.to;
+    if (from == NoUnit && query.kind != QueryKind::Value)
+        return false;
+    if (from != NoUnit) {
+        const int category = CategoryOfUnit(from);
+        if (category < 0)
+            return false;
+        if (ListBoxConvertCategory->currentRow() != category) {
+            SelectRow(ListBoxConvertCategory, category);
+            ListBoxConvertCategoryClick();
+        }
+        const int first = CategoryRanges[static_cast<std::size_t>(category)].first;
+        SelectRow(ListBoxConvertFromUnit, from - first);
+        if (to != NoUnit)
+            SelectRow(ListBoxConvertToUnit, to - first);
+        else if (ListBoxConvertToUnit->currentRow() == from - first)
+            SelectRow(ListBoxConvertToUnit, from - first == 0 ? 1 : 0);
+        UpdateFromUnitLabel();
+        UpdateToUnitLabel();
+    }
+    if (query.hasValue)
+        EditFromValue->setText(EntryTextOf(query));
+    CalculateResult();
+    return true;
+}
+
+void TFormDravenholm::Swapunits1Click() {
+    const int fromRow = ListBoxConvertFromUnit->currentRow();
+    const int toRow = ListBoxConvertToUnit->currentRow();
+    if (fromRow < 0 || toRow < 0)
+        return;
+    SelectRow(ListBoxConvertFromUnit, toRow);
+    SelectRow(ListBoxConvertToUnit, fromRow);
+    UpdateFromUnitLabel();
+    UpdateToUnitLabel();
+    CalculateResult();
+}
+
+QString TFormDravenholm::ResultLogLine() const {
+    return ConversionLogLine(EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
+                             EditToValue->text(), LabelToUnit->text());
+}
+
+void TFormDravenholm::Copyresult1Click() {
+    // Only a result that belongs to the entry and units on show is copied.
+    if (EditToValue->text().isEmpty() || !BitBtnAddToResultsLog->isEnabled()) {
+        QApplication::beep();
+        return;
+    }
+    platform::SetClipboardText(ResultLogLine());
+}
+
+void TFormDravenholm::UpdateExplanation() {
+    // A result stands for the units on show; the range texts and an empty field explain nothing.
+    const QString result = EditToValue->text();
+    ConversionExplanation explanation;
+    const bool refusal =
+        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange).data()) ||
+        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::NoTangent).data());
+    if (!result.isEmpty() && !refusal)
+        explanation = ExplainConversion(
+            static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text())),
+            static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text())), CurrentSpelling());
+    QStringList lines;
+    for (const std::string& line : {explanation.factor, explanation.inverse, explanation.formula})
+        if (!line.empty())
+            lines << QString::fromStdString(line);
+    // One line each, cut to the room under the buttons; the tooltips hold them whole.
+    QStringList shown;
+    for (const QString& line : lines.mid(0, 2))
+        shown << LabelExplanation->fontMetrics().elidedText(line, Qt::ElideRight,
+                                                            LabelExplanation->width());
+    LabelExplanation->setText(shown.join(QLatin1Char('\n')));
+    LabelExplanation->setToolTip(lines.join(QLatin1Char('\n')));
+    QStringList hint;
+    if (!result.isEmpty())
+        hint << result;
+    hint << lines;
+    EditToValue->setToolTip(hint.join(QLatin1Char('\n')));
+}
+
+void TFormDravenholm::Convertwhiletyping1Click() {
+    SaveExtraOptions();
+    ConvertAsTyped();
+}
+
+void TFormDravenholm::ConvertAsTyped() {
+    if (!Convertwhiletyping1->isChecked() || EditToValue == nullptr)
+        return;
+    const UnitIndex a = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
+    const UnitIndex b = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
+    bool valid = false;
+    const double value = ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(a));
+    if (!valid)
+        return; // an incomplete value: no result, no box
+    try {
+        if (CheckEntry(a, b, value) != EntryCheck::Valid)
+            return;
+        ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, ChosenResultFormat());
+    } catch (const std::exception&) {
+        return; // the conversion step reports it when the user asks for it
+    }
+    CalculateResult();
+}
+
+void TFormDravenholm::LoadExtraOptions() {
+    const QSettings options(platform::DataFilePath(QString::fromLatin1(OptionsFileName)),
+                            QSettings::IniFormat);
+    Convertwhiletyping1->setChecked(
+        options.value(QString::fromLatin1(ConvertWhileTypingKey), false).toBool());
+}
+
+void TFormDravenholm::SaveExtraOptions() const {
+    QSettings options(platform::DataFilePath(QString::fromLatin1(OptionsFileName)),
+                      QSettings::IniFormat);
+    options.setValue(QString::fromLatin1(ConvertWhileTypingKey), Convertwhiletyping1->isChecked());
+}
+
+} // namespace dravenholm

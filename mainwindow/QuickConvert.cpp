@@ -1,0 +1,201 @@
+#include "QuickConvert.h"
+
+#include "CurrentSpelling.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "UnitAliases.h"
+#include "WindowPlacement.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace dravenholm {
+
+namespace {
+
+constexpr int SuggestionCount = 8;
+constexpr int SuggestionUnitRole = Qt::UserRole;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString UnitLine(UnitIndex unit) {
+    return FromUtf8(UnitWithCategory(unit, CurrentSpelling()));
+}
+
+// The words of the line before the unit still being typed, and that unit's text: the list
+// suggests units for the last name on the line.
+QString LastName(const ParsedQuery& query) {
+    return FromUtf8(query.toText.empty() ? query.fromText : query.toText);
+}
+
+} // namespace
+
+TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
+    : QDialog(owner), apply_(std::move(apply)) {
+    setObjectName(QStringLiteral("FormQuickConvert"));
+    setWindowTitle(QStringLiteral("Quick convert"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));
+
+    EditQuery = new QLineEdit(this);
+    EditQuery->setObjectName(QStringLiteral("EditQuery"));
+    EditQuery->setAccessibleName(QStringLiteral("Conversion or unit name"));
+    EditQuery->setClearButtonEnabled(true);
+    ListSuggestions = new QListWidget(this);
+    ListSuggestions->setObjectName(QStringLiteral("ListSuggestions"));
+    ListSuggestions->setAccessibleName(QStringLiteral("Readings and suggestions"));
+    ListSuggestions->setFocusPolicy(Qt::NoFocus);
+    LabelQueryProblem = new QLabel(this);
+    LabelQueryProblem->setObjectName(QStringLiteral("LabelQueryProblem"));
+    LabelQueryProblem->setWordWrap(true);
+    LabelQueryProblem->setTextFormat(Qt::PlainText);
+    LabelQueryProblem->setStyleSheet(QStringLiteral("color: #a00000;"));
+    auto* hint =
+        new QLabel(QStringLiteral("Enter converts in the main window, Esc closes. Examples: "
+                                  "350 °F to °C, 75 W MW, 100 km/h in mph, fahrenheit"),
+                   this);
+    hint->setObjectName(QStringLiteral("LabelQueryHint"));
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: #505050;"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    layout->addWidget(EditQuery);
+    layout->addWidget(ListSuggestions);
+    layout->addWidget(LabelQueryProblem);
+    layout->addWidget(hint);
+    resize(420, 210);
+
+    EditQuery->installEventFilter(this);
+    connect(EditQuery, &QLineEdit::textChanged, this,
+            [this] { platform::RunReported([this] { EditQueryChange(); }); });
+    connect(ListSuggestions, &QListWidget::itemActivated, this,
+            [this] { platform::RunReported([this] { ListSuggestionsChoose(); }); });
+    connect(ListSuggestions, &QListWidget::itemClicked, this,
+            [this] { platform::RunReported([this] { ListSuggestionsChoose(); }); });
+}
+
+void TFormQuickConvert::OpenQuickConvert(bool findOnly) {
+    setWindowTitle(findOnly ? QStringLiteral("Find unit") : QStringLiteral("Quick convert"));
+    EditQuery->setPlaceholderText(findOnly ? QStringLiteral("Unit name, e.g. fahrenheit or psi")
+                                           : QStringLiteral("e.g. 350 °F to °C"));
+    EditQuery->clear();
+    EditQueryChange();
+    if (QWidget* owner = parentWidget()) {
+        // Over the owner's lists, inside the screen.
+        const QRect frame = owner->frameGeometry();
+        platform::PlaceOnScreen(this,
+                                frame.topLeft() + QPoint(frame.width() / 2 - width() / 2, 90));
+    }
+    show();
+    raise();
+    activateWindow();
+    EditQuery->setFocus();
+}
+
+void TFormQuickConvert::EditQueryChange() {
+    const QByteArray text = EditQuery->text().toUtf8();
+    parsed_ = ParseQuery(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    ListSuggestions->clear();
+    LabelQueryProblem->clear();
+    if (parsed_.kind == QueryKind::Empty || parsed_.kind == QueryKind::Value)
+        return;
+
+    auto add = [this](const QString& line, UnitIndex unit) {
+        auto* item = new QListWidgetItem(line, ListSuggestions);
+        item->setData(SuggestionUnitRole, static_cast<int>(unit));
+    };
+    if (parsed_.problem == QueryProblem::None) {
+        for (const QueryReading& reading : parsed_.readings) {
+            QString line = UnitLine(reading.from);
+            if (reading.to != NoUnit)
+                line += QStringLiteral("  →  ") + UnitLine(reading.to);
+            add(line, reading.to != NoUnit ? reading.to : reading.from);
+        }
+        if (!parsed_.readings.empty())
+            ListSuggestions->setCurrentRow(0);
+        return;
+    }
+    // A name not (yet) known: the units it begins, else the nearest ones.
+    const QByteArray last = LastName(parsed_).toUtf8();
+    const std::string_view typed(last.constData(), static_cast<std::size_t>(last.size()));
+    std::vector<UnitIndex> units = parsed_.problem == QueryProblem::AmbiguousUnit
+                                       ? parsed_.problemUnits
+                                       : MatchUnits(typed, SuggestionCount);
+    if (units.empty())
+        units = NearestUnits(typed, SuggestionCount);
+    for (UnitIndex unit : units)
+        add(UnitLine(unit), unit);
+}
+
+void TFormQuickConvert::ListSuggestionsChoose() {
+    const QListWidgetItem* item = ListSuggestions->currentItem();
+    if (!item || parsed_.problem == QueryProblem::None)
+        return;
+    // The unit being typed is replaced by the chosen unit's name.
+    const auto unit = static_cast<UnitIndex>(item->data(SuggestionUnitRole).toInt());
+    const QString name = FromUtf8(UnitName(unit, CurrentSpelling())).trimmed();
+    QString text = EditQuery->text();
+    const QString last = LastName(parsed_);
+    const qsizetype at = last.isEmpty() ? -1 : text.lastIndexOf(last);
+    if (at >= 0)
+        text.replace(at, last.size(), name);
+    else
+        text +=
+            (text.isEmpty() || text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ")) +
+            name;
+    EditQuery->setText(text);
+    EditQuery->setFocus();
+}
+
+void TFormQuickConvert::EditQueryEnter() {
+    if (parsed_.kind == QueryKind::Empty)
+        return;
+    if (!parsed_.ok()) {
+        LabelQueryProblem->setText(FromUtf8(QueryProblemText(parsed_, CurrentSpelling())));
+        return;
+    }
+    // The pop-up closes first, so that a box of the main window stands over it.
+    hide();
+    if (!apply_(parsed_))
+        show();
+}
+
+bool TFormQuickConvert::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EditQuery && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int count = ListSuggestions->count();
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            platform::RunReported([this] {
+                // Enter on a suggestion for a name not known yet takes the suggestion.
+                if (parsed_.problem != QueryProblem::None && ListSuggestions->currentItem())
+                    ListSuggestionsChoose();
+                else
+                    EditQueryEnter();
+            });
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            if (count > 0) {
+                const int step = key->key() == Qt::Key_Down ? 1 : -1;
+                ListSuggestions->setCurrentRow(
+                    std::clamp(ListSuggestions->currentRow() + step, 0, count - 1));
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace dravenholm

@@ -1,0 +1,224 @@
+// What assistive tools and keyboard users meet in the main window, read in the process through
+// QAccessible and real key presses: named controls, named lists and rows, a Tab order in
+// reading order, the menu bar by keyboard, and colours that stay readable on a dark scheme.
+#include "AccessibilityTestSupport.h"
+#include "CurrentSpelling.h"
+#include "Dravenholm_MainForm.h"
+#include "QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace dravenholm;
+using testsupport::describeAccessible;
+
+namespace {
+
+class MainWindowAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetCurrentSpelling(Spelling::Europe);
+        form = std::make_unique<TFormDravenholm>();
+        form->TimerSplashShow->stop();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+    }
+    void TearDown() override { form.reset(); }
+
+    static QString nameOf(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+
+    testsupport::TempDataFolder data;
+    testsupport::BoxGuard boxes;
+    std::unique_ptr<TFormDravenholm> form;
+};
+
+} // namespace
+
+TEST_F(MainWindowAccessibility, EveryControlHasANameAndIconButtonsADescriptionOfTheirOwn) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    int controls = 0;
+    testsupport::forEachAccessible(window, [&](QAccessibleInterface* iface) {
+        if (iface->state().invisible || iface->role() == QAccessible::Client ||
+            iface->role() == QAccessible::ScrollBar || iface->role() == QAccessible::Grouping)
+            return;
+        ++controls;
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+            << describeAccessible(iface).toStdString();
+    });
+    EXPECT_GT(controls, 80); // the menus, buttons, lists and their rows
+
+    const struct {
+        QWidget* widget;
+        const char* name;
+    } named[] = {
+        {form->ListBoxConvertCategory, "Category"},
+        {form->ListBoxConvertFromUnit, "Convert from Unit"},
+        {form->ListBoxConvertToUnit, "Convert to Unit"},
+        {form->EditFromValue, "Value"},
+        {form->EditToValue, "Result"},
+        {form->BitBtnOpenLogFile, "Open Results Log file"},
+        {form->BitBtnCopyLogToClipboard, "Copy Results Log to clipboard"},
+        {form->BitBtnCalculateEntry, "Calculate value for entry"},
+        {form->BitBtnDivideBy10, "Divide by 10"},
+    };
+    for (const auto& n : named)
+        EXPECT_EQ(nameOf(n.widget), n.name);
+    // The icon buttons of the log say what they do, beyond their names.
+    for (QPushButton* button :
+         {form->BitBtnOpenLogFile, form->BitBtnSaveLogFile, form->BitBtnEmailLog,
+          form->BitBtnPrintLog, form->BitBtnNewLog, form->BitBtnCopyLogToClipboard}) {
+        const QString description =
+            QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+        EXPECT_FALSE(description.isEmpty()) << button->objectName().toStdString();
+        EXPECT_NE(description, nameOf(button));
+    }
+    // The decimals box is labelled "Decimal places" by its label, whatever number it shows.
+    form->ComboBoxDecimalPlaces->setCurrentIndex(6);
+    QStringList labels;
+    const auto relations = QAccessible::queryAccessibleInterface(form->ComboBoxDecimalPlaces)
+                               ->relations(QAccessible::Label);
+    for (const auto& [label, relation] : relations)
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{QStringLiteral("Decimal places")});
+
+    // The owner-drawn category rows carry their names.
+    QAccessibleInterface* categories =
+        QAccessible::queryAccessibleInterface(form->ListBoxConvertCategory);
+    QStringList rows;
+    testsupport::forEachAccessible(categories, [&](QAccessibleInterface* iface) {
+        if (iface->role() == QAccessible::ListItem)
+            rows << iface->text(QAccessible::Name);
+    });
+    ASSERT_EQ(rows.size(), 24);
+    EXPECT_EQ(rows.front(), "Acceleration");
+    EXPECT_EQ(rows.back(), "Volume / Capacity");
+}
+
+TEST_F(MainWindowAccessibility, TabFollowsTheReadingOrderAndReachesConvert) {
+    QStringList order;
+    QWidget* start = form->ListBoxConvertCategory;
+    QWidget* w = start;
+    do {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->window() == form.get())
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != start);
+    const QStringList expected = {"ListBoxConvertCategory", "ListBoxConvertFromUnit",
+                                  "ListBoxConvertToUnit",   "EditFromValue",
+                                  "BitBtnCalculateEntry",   "BitBtnMultiplyBy2"};
+    ASSERT_GE(order.size(), expected.size());
+    EXPECT_EQ(order.mid(0, expected.size()), expected);
+    const auto at = [&](const char* name) { return order.indexOf(QLatin1String(name)); };
+    EXPECT_LT(at("BitBtnDivideBy10"), at("BitBtnCalulateResult"));
+    EXPECT_LT(at("BitBtnCalulateResult"), at("ComboBoxDecimalPlaces"));
+    EXPECT_LT(at("ComboBoxDecimalPlaces"), at("BitBtnAddToResultsLog"));
+    EXPECT_LT(at("BitBtnAddToResultsLog"), at("BitBtnOpenLogFile"));
+    EXPECT_LT(at("BitBtnAddNoteToLog"), at("MemoResultsLog"));
+
+    // A real Tab from the entry's neighbour lands on Convert in turn.
+    form->BitBtnDivideBy10->setFocus();
+    QTest::keyClick(form->BitBtnDivideBy10, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnCalulateResult);
+}
+
+TEST_F(MainWindowAccessibility, TheMenuOpensFromTheKeyboard) {
+    // Mnemonics on the menu titles; the titles read as before.
+    const std::pair<QMenu*, const char*> menus[] = {{form->File1, "File"},
+                                                    {form->Edit1, "Edit"},
+                                                    {form->Settings1, "Settings"},
+                                                    {form->Help1, "Help"}};
+    for (const auto& [menu, title] : menus) {
+        EXPECT_EQ(QKeySequence::mnemonic(menu->title()),
+                  QKeySequence(Qt::ALT | QChar(title[0]).unicode()));
+        EXPECT_EQ(menu->menuAction()->iconText(), title);
+    }
+
+    // F10, a lone Alt and Alt+F each open the File menu.
+    const struct {
+        const char* how;
+        bool highlightsOnly;
+        std::function<void()> keys;
+    } ways[] = {
+        {"Alt+F", false, [&] { QTest::keyClick(form->EditFromValue, Qt::Key_F, Qt::AltModifier); }},
+        {"F10", false, [&] { QTest::keyClick(form->EditFromValue, Qt::Key_F10); }},
+        {"Alt", true,
+         [&] {
+             QTest::keyPress(form->EditFromValue, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(form->EditFromValue, Qt::Key_Alt, Qt::NoModifier);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        form->EditFromValue->setFocus();
+        QMenu* opened = nullptr;
+        QAction* active = nullptr;
+        QTimer::singleShot(0, form.get(), [&] {
+            opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            active = form->MainMenu1->activeAction();
+            if (opened)
+                opened->close();
+        });
+        way.keys();
+        QTest::qWait(50);
+        // Open, or (a lone Alt under styles that do so) the menu bar on File, ready for Down.
+        EXPECT_EQ(active, form->File1->menuAction());
+        if (!way.highlightsOnly)
+            EXPECT_EQ(opened, form->File1);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+        QApplication::setActiveWindow(form.get());
+    }
+}
+
+TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](qreal v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const qreal la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
+        return la > lb ? la / lb : lb / la;
+    };
+    const QPalette light = form->palette();
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QPalette palette = light;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(45, 45, 48));
+            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        }
+        form->setPalette(palette);
+        QCoreApplication::processEvents();
+        for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit}) {
+            label->ensurePolished();
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const QColor ground = form->palette().color(QPalette::Window);
+            EXPECT_GE(contrast(text, ground), 4.5) << label->objectName().toStdString();
+        }
+    }
+}
