@@ -435,7 +435,8 @@ void TFormDravenholm::createMenus() {
     Convertpastedvaluesascolumns1 =
         AddItem(Edit1, "Convertpastedvaluesascolumns1",
                 QStringLiteral("Convert pasted values and copy as columns"));
-    for (QAction* item : {Conversiontable1, Convertpastedvalues1})
+    Convertpastedvaluesascolumns1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    for (QAction* item : {Conversiontable1, Convertpastedvalues1, Convertpastedvaluesascolumns1})
         item->setShortcutContext(Qt::WindowShortcut);
 
     Settings1 = AddMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
