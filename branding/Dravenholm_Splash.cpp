@@ -1,6 +1,7 @@
 #include "Dravenholm_Splash.h"
 
 #include "ClickFilter.h"
+#include "DravenholmVersion.h"
 #include "Fonts.h"
 #include "HelpViewer.h"
 #include "MessageBoxes.h"
@@ -23,10 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#ifndef DRAVENHOLM_VERSION
-#error "DRAVENHOLM_VERSION must name the project's version"
-#endif
 
 namespace dravenholm {
 
@@ -189,6 +186,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
     ImageSplash = new platform::Picture(this);
     ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
+    ImageSplash->setAccessibleName(QStringLiteral("Dravenholm"));
     // The picture itself is drawn when the splash is first shown (showEvent), not at start-up.
     ImageSplash->setGeometry(0, 0, SplashWidth, SplashHeight);
     ImageSplash->setCursor(Qt::ArrowCursor);
@@ -206,6 +204,8 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
 
     ImageSupplier_Splash = new platform::Picture(this);
     ImageSupplier_Splash->setObjectName(QStringLiteral("ImageSupplier_Splash"));
+    ImageSupplier_Splash->setAccessibleName(QStringLiteral("Supplier's logo"));
+    ImageSupplier_Splash->setAccessibleDescription(QStringLiteral("Opens the supplier's web site"));
     ImageSupplier_Splash->setGeometry(15, 126, 350, 65);
     ImageSupplier_Splash->setCursor(Qt::PointingHandCursor);
     ImageSupplier_Splash->hide();

@@ -105,12 +105,14 @@ TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Wi
                                QStyle::SP_ArrowForward, QStringLiteral("Forward (Alt+Right)"));
     EditFind = new QLineEdit(this);
     EditFind->setObjectName(QStringLiteral("EditFind"));
+    EditFind->setAccessibleName(QStringLiteral("Find in page"));
     EditFind->setPlaceholderText(QStringLiteral("Find in page"));
     EditFind->setClearButtonEnabled(true);
     EditFind->setMaximumWidth(220);
 
     TextBrowserHelp = new QTextBrowser(this);
     TextBrowserHelp->setObjectName(QStringLiteral("TextBrowserHelp"));
+    TextBrowserHelp->setAccessibleName(QStringLiteral("Help page"));
     TextBrowserHelp->setOpenLinks(false);
     TextBrowserHelp->setSearchPaths({HelpFolder()});
     TextBrowserHelp->document()->setDocumentMargin(14);

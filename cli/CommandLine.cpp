@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DravenholmVersion.h"
+
 #include "EngineErrors.h"
 #include "EntryChecks.h"
 #include "Query.h"
@@ -7,10 +9,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-
-#ifndef DRAVENHOLM_VERSION
-#error "DRAVENHOLM_VERSION must name the project's version"
-#endif
 
 namespace dravenholm::cli {
 

@@ -259,13 +259,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EngineArgumentError&) {
         FUZZ_CHECK(!std::isfinite(value), Show(value));
     }
-    if (decimals >= 0 && decimals <= 16) {
-        try {
-            checkTrimmed(value, decimals, format);
-            FUZZ_CHECK(std::isfinite(value), Show(value));
-        } catch (const EngineArgumentError&) {
-            FUZZ_CHECK(!std::isfinite(value), Show(value));
-        }
+    try {
+        checkTrimmed(value, decimals, format);
+        FUZZ_CHECK(finiteInRange(value, decimals), Show(value));
+    } catch (const EngineArgumentError&) {
+        FUZZ_CHECK(!finiteInRange(value, decimals), Show(value));
     }
 
     // A conversion: units anywhere in the 16-bit range, mostly within the catalogue.

@@ -18,8 +18,9 @@ BoxHandler& currentHandler() {
     return handler;
 }
 
-// Longest a box waits for its window to reach the screen.
-constexpr int HoldLimitMs = 3000;
+// Longest a box waits for its window to reach the screen (a slow start on a busy machine takes
+// seconds; a window that never gets there must not keep its box away for good).
+constexpr int HoldLimitMs = 20000;
 
 QWidget* dialogParent() {
     QWidget* parent = QApplication::activeModalWidget();

@@ -83,7 +83,8 @@ public:
 } // namespace
 
 void PlaceOnScreen(QWidget* window, QPoint wanted) {
-    if (!window->findChild<PlaceAgainAtShow*>(QString(), Qt::FindDirectChildrenOnly))
+    // The first placement sets up the second one at show; later ones only change the place.
+    if (!window->property(WantedPlaceProperty).isValid())
         new PlaceAgainAtShow(window);
     window->setProperty(WantedPlaceProperty, wanted);
     placeNow(window, wanted);

@@ -35,6 +35,7 @@ TFormDravenholm_LogText::TFormDravenholm_LogText(QWidget* parent)
 
     Memo_TextToResultsLog = new QPlainTextEdit(this);
     Memo_TextToResultsLog->setObjectName(QStringLiteral("Memo_TextToResultsLog"));
+    Memo_TextToResultsLog->setAccessibleName(QStringLiteral("Results Log text"));
     Memo_TextToResultsLog->setGeometry(0, 0, 341, 237);
     Memo_TextToResultsLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo_TextToResultsLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,7 +3,10 @@
 // reading order, the menu bar by keyboard, and colours that stay readable on a dark scheme.
 #include "AccessibilityTestSupport.h"
 #include "CurrentSpelling.h"
+#include "Dravenholm_AddLogText.h"
 #include "Dravenholm_MainForm.h"
+#include "Dravenholm_Splash.h"
+#include "HelpViewer.h"
 #include "QtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +184,9 @@ TEST_F(MainWindowAccessibility, TheMenuOpensFromTheKeyboard) {
         QTest::qWait(50);
         // Open, or (a lone Alt under styles that do so) the menu bar on File, ready for Down.
         EXPECT_EQ(active, form->File1->menuAction());
-        if (!way.highlightsOnly)
+        if (!way.highlightsOnly) {
             EXPECT_EQ(opened, form->File1);
+        }
         if (QApplication::activePopupWidget())
             QApplication::activePopupWidget()->close();
         QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
@@ -220,5 +224,30 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             const QColor ground = form->palette().color(QPalette::Window);
             EXPECT_GE(contrast(text, ground), 4.5) << label->objectName().toStdString();
         }
+    }
+}
+
+TEST(OtherWindowsAccessibility, TheirControlsAreNamed) {
+    TFormDravenholm_LogText amend;
+    TFormDravenholmHelp help;
+    TFormDravenholmSplash splash;
+    for (QWidget* window : {static_cast<QWidget*>(&amend), static_cast<QWidget*>(&help),
+                            static_cast<QWidget*>(&splash)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        int controls = 0;
+        testsupport::forEachAccessible(
+            QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* iface) {
+                const QAccessible::Role role = iface->role();
+                if (iface->state().invisible || role == QAccessible::Client ||
+                    role == QAccessible::ScrollBar || role == QAccessible::Grouping ||
+                    role == QAccessible::ToolBar || role == QAccessible::Separator)
+                    return;
+                ++controls;
+                EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+                    << describeAccessible(iface).toStdString();
+            });
+        EXPECT_GE(controls, 2);
+        window->hide();
     }
 }
