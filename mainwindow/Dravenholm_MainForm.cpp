@@ -406,26 +406,35 @@ bool TFormDravenholm::IsDegreeUnitName(const QString& name) {
     return !name.isEmpty() && name.at(0) == QChar(0x00B0);
 }
 
-void TFormDravenholm::CalculateResult() {
-    EditToValue->clear();
-    const ResultFormat format = ChosenResultFormat();
+TFormDravenholm::PairConversion TFormDravenholm::ConvertWithCurrentPair(double value) const {
+    PairConversion conversion;
     const UnitIndex a = ToUnitIndex(UnitIndexOfName(LabelFromUnit->text()));
     const UnitIndex b = ToUnitIndex(UnitIndexOfName(LabelToUnit->text()));
+    if (value < 0 && !EntryAllowsNegative(a))
+        return conversion;
+    conversion.check = CheckEntry(a, b, value);
+    if (conversion.check != EntryCheck::Valid) {
+        conversion.result = FromUtf8(EntryCheckResultText(conversion.check));
+        return conversion;
+    }
+    conversion.result = QString::fromStdString(
+        ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, ChosenResultFormat()));
+    conversion.valid = true;
+    return conversion;
+}
 
+void TFormDravenholm::CalculateResult() {
+    EditToValue->clear();
     bool valid = false;
-    const double value = ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(a));
+    // Negative values read here; the pair decides whether it takes them.
+    const double value = ReadNumericEntry(EditFromValue, valid, true, true);
     if (valid) {
-        const EntryCheck check = CheckEntry(a, b, value);
-        valid = check == EntryCheck::Valid;
-        const std::string_view refusal = EntryCheckResultText(check);
-        if (!refusal.empty())
-            EditToValue->setText(FromUtf8(refusal));
+        const PairConversion conversion = ConvertWithCurrentPair(value);
+        valid = conversion.valid;
+        EditToValue->setText(conversion.result);
     }
 
     if (valid) {
-        const std::string text =
-            ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, format);
-        EditToValue->setText(QString::fromStdString(text));
         BitBtnAddToResultsLog->setEnabled(true);
         return;
     }

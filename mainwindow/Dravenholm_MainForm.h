@@ -11,11 +11,14 @@
 //   QuickCommands.cpp             quick convert, find unit, swap, copy result, convert while typing
 
 #include "Dravenholm_Units.h"
+#include "EntryChecks.h"
 
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QStyle>
+
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -37,6 +40,7 @@ namespace dravenholm {
 namespace platform {
 class Picture;
 }
+class ConversionTableDialog;
 struct SavedSettings;
 struct ParsedQuery;
 class TFormQuickConvert;
@@ -128,6 +132,9 @@ public:
     QAction* Findunit1;
     QAction* Swapunits1;
     QAction* Copyresult1;
+    QAction* Conversiontable1;
+    QAction* Convertpastedvalues1;
+    QAction* Convertpastedvaluesascolumns1;
     QMenu* Settings1;
     QAction* Smallfontsize1;
     QAction* Mediumfontsize1;
@@ -163,6 +170,14 @@ public:
     int UnitIndexOfName(const QString& name) const;
 
     void CalculateResult();
+    // The conversion step for one value of the current pair and decimals, the controls left
+    // alone: the result text, or a refusal with the text the result field then shows.
+    struct PairConversion {
+        bool valid = false;
+        EntryCheck check = EntryCheck::Valid; // Valid also for a refused negative value
+        QString result;
+    };
+    PairConversion ConvertWithCurrentPair(double value) const;
     ResultFormat ChosenResultFormat() const;
     static bool AboveAbsoluteZero(UnitIndex unit, double value);
     static bool IsDegreeUnitName(const QString& name);
@@ -202,6 +217,34 @@ public:
     void BitBtnDeleteLogLineClick();
     void BitBtnCalculatorStringToLogClick();
     void BitBtnAddNoteToLogClick();
+    // One line of the log for a conversion: the five texts as shown, one space between each two.
+    static QString ConversionLogLine(const QString& entry, const QString& fromUnit,
+                                     const QString& equalSign, const QString& result,
+                                     const QString& toUnit);
+    // The line "Add to Results Log" writes for entry (the value as text) converted with the
+    // current pair, or, for a value the window refuses, a line saying so.
+    struct ValueLogLine {
+        bool converted = false;
+        QString line;
+        QString result; // the result, or why there is none
+    };
+    ValueLogLine LogLineForValue(const QString& entry, double value) const;
+
+    // --- Conversion tables and pasted values (ConversionBatchCommands.cpp) --------------------
+    void Conversiontable1Click();
+    void Convertpastedvalues1Click();
+    void Convertpastedvaluesascolumns1Click();
+    // Adds one line per value (entry texts and values), after a heading line when asked for;
+    // with copyColumns also puts them on the clipboard as tab-separated columns.
+    void AddConversionTable(const QStringList& entries, const std::vector<double>& values,
+                            bool heading, bool copyColumns);
+    // Converts the clipboard's text, one value a line, into log lines, and reports how many
+    // converted. The clipboard is changed only with copyColumns.
+    void ConvertPastedValues(bool copyColumns);
+    // The heading line of a table for the current pair.
+    QString ConversionTableHeading() const;
+    // The table dialog for the current pair, its start at the value on show (the caller owns it).
+    ConversionTableDialog* MakeConversionTableDialog();
 
     // --- First show, close and settings (SettingsCommands.cpp) ------------------------------
     void FormShow();

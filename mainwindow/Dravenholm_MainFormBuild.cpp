@@ -425,6 +425,19 @@ void TFormDravenholm::createMenus() {
     Copyresult1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     for (QAction* item : {Quickconvert1, Findunit1, Swapunits1, Copyresult1})
         item->setShortcutContext(Qt::WindowShortcut);
+    // Many values of the current pair into the log at once.
+    AddSeparator(Edit1, "N9");
+    Conversiontable1 = AddItem(Edit1, "Conversiontable1", QStringLiteral("Conversion table…"));
+    Conversiontable1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Convertpastedvalues1 =
+        AddItem(Edit1, "Convertpastedvalues1", QStringLiteral("Convert pasted values"));
+    Convertpastedvalues1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    Convertpastedvaluesascolumns1 =
+        AddItem(Edit1, "Convertpastedvaluesascolumns1",
+                QStringLiteral("Convert pasted values and copy as columns"));
+    Convertpastedvaluesascolumns1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    for (QAction* item : {Conversiontable1, Convertpastedvalues1, Convertpastedvaluesascolumns1})
+        item->setShortcutContext(Qt::WindowShortcut);
 
     Settings1 = AddMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Smallfontsize1 = AddItem(Settings1, "Smallfontsize1", QStringLiteral("Small font size"));
@@ -535,6 +548,9 @@ void TFormDravenholm::connectHandlers() {
         {Deleteselecteditemsinresultslog1, &TFormDravenholm::BitBtnDeleteLogLineClick},
         {AddnotetoResultsLog1, &TFormDravenholm::BitBtnAddNoteToLogClick},
         {CalculateentryforResultsLog1, &TFormDravenholm::BitBtnCalculatorStringToLogClick},
+        {Conversiontable1, &TFormDravenholm::Conversiontable1Click},
+        {Convertpastedvalues1, &TFormDravenholm::Convertpastedvalues1Click},
+        {Convertpastedvaluesascolumns1, &TFormDravenholm::Convertpastedvaluesascolumns1Click},
         {Smallfontsize1, &TFormDravenholm::Smallfontsize1Click},
         {Mediumfontsize1, &TFormDravenholm::Mediumfontsize1Click},
         {Largefontsize1, &TFormDravenholm::Largefontsize1Click},

@@ -95,10 +95,8 @@ void TFormDravenholm::Swapunits1Click() {
 }
 
 QString TFormDravenholm::ResultLogLine() const {
-    // The five texts exactly as shown, one space between each two, nothing trimmed.
-    const QStringList parts = {EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
-                               EditToValue->text(), LabelToUnit->text()};
-    return parts.join(QLatin1Char(' '));
+    return ConversionLogLine(EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
+                             EditToValue->text(), LabelToUnit->text());
 }
 
 void TFormDravenholm::Copyresult1Click() {

@@ -4,6 +4,7 @@
 
 #include "CalculatorPopUp.h"
 #include "Dravenholm_AddLogText.h"
+#include "EntryChecks.h"
 #include "LogControl.h"
 #include "LogFileDialogs.h"
 #include "LogFiles.h"
@@ -23,9 +24,45 @@
 #include <memory>
 #include <optional>
 
+#include <exception>
+#include <string_view>
+
 namespace dravenholm {
 
 using namespace resultslog;
+
+QString TFormDravenholm::ConversionLogLine(const QString& entry, const QString& fromUnit,
+                                           const QString& equalSign, const QString& result,
+                                           const QString& toUnit) {
+    // Nothing trimmed: unit names keep the trailing spaces of their catalogue entries.
+    return QStringList{entry, fromUnit, equalSign, result, toUnit}.join(QLatin1Char(' '));
+}
+
+TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& entry,
+                                                               double value) const {
+    ValueLogLine line;
+    const QString fromUnit = LabelFromUnit->text();
+    try {
+        const PairConversion conversion = ConvertWithCurrentPair(value);
+        if (conversion.valid) {
+            line.converted = true;
+            line.result = conversion.result;
+            line.line = ConversionLogLine(entry, fromUnit, LabelEqualSign->text(),
+                                          conversion.result, LabelToUnit->text());
+            return line;
+        }
+        const QByteArray name = fromUnit.toUtf8();
+        line.result = QString::fromStdString(EntryRefusalText(
+            std::string_view(name.constData(), static_cast<std::size_t>(name.size()))));
+        if (!conversion.result.isEmpty())
+            line.result += QStringLiteral(" (") + conversion.result + QLatin1Char(')');
+    } catch (const std::exception& error) {
+        // A value the engine cannot convert is written with the engine's reason.
+        line.result = QString::fromUtf8(error.what());
+    }
+    line.line = entry + QLatin1Char(' ') + fromUnit + QStringLiteral(": ") + line.result;
+    return line;
+}
 
 void TFormDravenholm::BitBtnAddToResultsLogClick() {
     AppendLogLine(MemoResultsLog, ResultLogLine());

@@ -1,6 +1,7 @@
 // Writes pictures of the main window, the splash and the help window into a folder, for review
 // and for the README: branding_screenshots <folder>. Run under a real window system (Xvfb) for
 // true fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
+#include "ConversionTableDialog.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
@@ -12,10 +13,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 using namespace dravenholm;
 
@@ -65,6 +68,17 @@ int main(int argc, char** argv) {
         window.BitBtnAddToResultsLogClick();
         QTest::qWait(200);
         window.grab().save(out.filePath(QStringLiteral("main-window.png")));
+
+        // The conversion table dialog over a temperature pair.
+        convert(window, 18, 0, 1, "0");
+        const std::unique_ptr<ConversionTableDialog> table(window.MakeConversionTableDialog());
+        table->EditStep->setText(QStringLiteral("10"));
+        table->RadioButtonEnd->setChecked(true);
+        table->EditEnd->setText(QStringLiteral("100"));
+        table->show();
+        QTest::qWait(300);
+        table->grab().save(out.filePath(QStringLiteral("conversion-table.png")));
+        table->hide();
         window.hide();
     }
 
@@ -78,7 +92,8 @@ int main(int argc, char** argv) {
     const char* pages[][2] = {{"contents.html", "help-contents.png"},
                               {"keyword-index.html", "help-index.png"},
                               {"converting.html", "help-converting.png"},
-                              {"units.html", "help-units.png"}};
+                              {"units.html", "help-units.png"},
+                              {"results-log.html#table", "help-conversion-table.png"}};
     if (!ShowHelpContents())
         return 1;
     for (const auto& page : pages) {
