@@ -17,9 +17,15 @@ inline double CheckedResult(double r) {
     return r;
 }
 
-inline double CheckedAdd(double a, double b) { return CheckedResult(a + b); }
-inline double CheckedSubtract(double a, double b) { return CheckedResult(a - b); }
-inline double CheckedMultiply(double a, double b) { return CheckedResult(a * b); }
+inline double CheckedAdd(double a, double b) {
+    return CheckedResult(a + b);
+}
+inline double CheckedSubtract(double a, double b) {
+    return CheckedResult(a - b);
+}
+inline double CheckedMultiply(double a, double b) {
+    return CheckedResult(a * b);
+}
 
 inline double CheckedDivide(double a, double b) {
     if (b == 0)

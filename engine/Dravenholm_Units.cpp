@@ -31,10 +31,14 @@ double ratio(double base, UnitIndex toUnit) {
 // Angles: into sine, cosine and tangent; any other to-unit is linear.
 double fromAngles(double degrees, UnitIndex toUnit) {
     switch (toUnit) {
-    case unit::Sine: return DegreesToSine(degrees);
-    case unit::Cosine: return DegreesToCosine(degrees);
-    case unit::Tangent: return DegreesToTangent(degrees);
-    default: return ratio(degrees, toUnit);
+    case unit::Sine:
+        return DegreesToSine(degrees);
+    case unit::Cosine:
+        return DegreesToCosine(degrees);
+    case unit::Tangent:
+        return DegreesToTangent(degrees);
+    default:
+        return ratio(degrees, toUnit);
     }
 }
 
@@ -52,11 +56,16 @@ double fromArea(UnitIndex fromUnit, double squareMetres, UnitIndex toUnit) {
 double fromCircleArea(double area, UnitIndex toUnit) {
     const X diameter = Sqrt(X(area) * 4 / Pi);
     switch (toUnit) {
-    case unit::Radius: return ToDouble(diameter / 2);
-    case unit::Diameter: return ToDouble(diameter);
-    case unit::Circumference: return ToDouble(diameter * Pi);
-    case unit::CircleArea: return area;
-    default: return NoRoutineValue;
+    case unit::Radius:
+        return ToDouble(diameter / 2);
+    case unit::Diameter:
+        return ToDouble(diameter);
+    case unit::Circumference:
+        return ToDouble(diameter * Pi);
+    case unit::CircleArea:
+        return area;
+    default:
+        return NoRoutineValue;
     }
 }
 
@@ -70,11 +79,16 @@ double fromFuel(double kmPerLitre, UnitIndex toUnit) {
 // Temperature: offsets from kelvin.
 double fromKelvin(double kelvin, UnitIndex toUnit) {
     switch (toUnit) {
-    case unit::Celsius: return KelvinToCelsius(kelvin);
-    case unit::Fahrenheit: return KelvinToFahrenheit(kelvin);
-    case unit::Kelvin: return kelvin;
-    case unit::Rankine: return KelvinToRankine(kelvin);
-    default: return NoRoutineValue;
+    case unit::Celsius:
+        return KelvinToCelsius(kelvin);
+    case unit::Fahrenheit:
+        return KelvinToFahrenheit(kelvin);
+    case unit::Kelvin:
+        return kelvin;
+    case unit::Rankine:
+        return KelvinToRankine(kelvin);
+    default:
+        return NoRoutineValue;
     }
 }
 
@@ -94,7 +108,6 @@ const std::array<std::string_view, UnitCount>& UnitNames(Spelling spelling) {
     return spelling == Spelling::USA ? UnitNamesUSA : UnitNamesEurope;
 }
 
-
 double UnitToBase(UnitIndex unit, double value) {
     requireFinite(value);
     if (unit >= UnitCount)
@@ -107,12 +120,24 @@ double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value) {
     double c = NoRoutineValue;
     if (fromUnit < UnitCount) {
         switch (static_cast<Category>(CategoryOfUnit(fromUnit))) {
-        case Category::Angles: c = fromAngles(d, toUnit); break;
-        case Category::Area: c = fromArea(fromUnit, d, toUnit); break;
-        case Category::CircularMeasure: c = fromCircleArea(d, toUnit); break;
-        case Category::FuelConsumption: c = fromFuel(d, toUnit); break;
-        case Category::Temperature: c = fromKelvin(d, toUnit); break;
-        default: c = ratio(d, toUnit); break;
+        case Category::Angles:
+            c = fromAngles(d, toUnit);
+            break;
+        case Category::Area:
+            c = fromArea(fromUnit, d, toUnit);
+            break;
+        case Category::CircularMeasure:
+            c = fromCircleArea(d, toUnit);
+            break;
+        case Category::FuelConsumption:
+            c = fromFuel(d, toUnit);
+            break;
+        case Category::Temperature:
+            c = fromKelvin(d, toUnit);
+            break;
+        default:
+            c = ratio(d, toUnit);
+            break;
         }
     }
     if (static_cast<long double>(d) < NoRoutineLimit ||
@@ -150,30 +175,49 @@ double ReduceByTurns(double angle, long double turn) {
     return angle;
 }
 
-double DegreesToSine(double angle) { return ToDouble(std::sin(X(reducedRadians(angle)))); }
+double DegreesToSine(double angle) {
+    return ToDouble(std::sin(X(reducedRadians(angle))));
+}
 
-double DegreesToCosine(double angle) { return ToDouble(std::cos(X(reducedRadians(angle)))); }
+double DegreesToCosine(double angle) {
+    return ToDouble(std::cos(X(reducedRadians(angle))));
+}
 
-double DegreesToTangent(double angle) { return ToDouble(std::tan(X(reducedRadians(angle)))); }
+double DegreesToTangent(double angle) {
+    return ToDouble(std::tan(X(reducedRadians(angle))));
+}
 
 double CircleDiameterFromArea(UnitIndex toUnit, double area) {
     requireFinite(area);
     const X s = ToDouble(Sqrt(X(area) * 4 / Pi));
     switch (toUnit) {
-    case unit::MmDiameterCircle: return ToDouble(s * 1000);
-    case unit::CmDiameterCircle: return ToDouble(s * 100);
-    case unit::MDiameterCircle: return ToDouble(s);
-    case unit::InDiameterCircle: return ToDouble(s / 0.0254L);
-    case unit::FtDiameterCircle: return ToDouble(s / 0.3048L);
-    case unit::YdDiameterCircle: return ToDouble(s / 3 / 0.3048L);
-    default: return 0;
+    case unit::MmDiameterCircle:
+        return ToDouble(s * 1000);
+    case unit::CmDiameterCircle:
+        return ToDouble(s * 100);
+    case unit::MDiameterCircle:
+        return ToDouble(s);
+    case unit::InDiameterCircle:
+        return ToDouble(s / 0.0254L);
+    case unit::FtDiameterCircle:
+        return ToDouble(s / 0.3048L);
+    case unit::YdDiameterCircle:
+        return ToDouble(s / 3 / 0.3048L);
+    default:
+        return 0;
     }
 }
 
-double KelvinToCelsius(double t) { return ToDouble(X(t) - 273.15L); }
+double KelvinToCelsius(double t) {
+    return ToDouble(X(t) - 273.15L);
+}
 
-double KelvinToFahrenheit(double t) { return ToDouble((X(t) - 273.15L) * 1.8L + 32); }
+double KelvinToFahrenheit(double t) {
+    return ToDouble((X(t) - 273.15L) * 1.8L + 32);
+}
 
-double KelvinToRankine(double t) { return ToDouble(X(t) * 1.8L); }
+double KelvinToRankine(double t) {
+    return ToDouble(X(t) * 1.8L);
+}
 
 } // namespace dravenholm

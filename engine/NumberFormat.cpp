@@ -6,8 +6,12 @@ namespace {
 NumberFormatSettings gSettings;
 }
 
-const NumberFormatSettings& NumberFormat() { return gSettings; }
+const NumberFormatSettings& NumberFormat() {
+    return gSettings;
+}
 
-void SetNumberFormat(const NumberFormatSettings& settings) { gSettings = settings; }
+void SetNumberFormat(const NumberFormatSettings& settings) {
+    gSettings = settings;
+}
 
 } // namespace dravenholm

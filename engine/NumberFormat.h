@@ -18,8 +18,7 @@ void SetNumberFormat(const NumberFormatSettings& settings);
 // Restores the given settings when it goes out of scope (for tests and temporary changes).
 class ScopedNumberFormat {
 public:
-    explicit ScopedNumberFormat(const NumberFormatSettings& settings)
-        : saved_(NumberFormat()) {
+    explicit ScopedNumberFormat(const NumberFormatSettings& settings) : saved_(NumberFormat()) {
         SetNumberFormat(settings);
     }
     ~ScopedNumberFormat() { SetNumberFormat(saved_); }

@@ -163,7 +163,8 @@ Decimal roundDecimal(double v, int maxSignificant, int decimals) {
         return Decimal{};
     d.negative = v < 0;
     d.pointPos = exponent + 1;
-    const bool up = roundsUp(v, std::string_view(d.buffer.data(), static_cast<size_t>(count)), keep);
+    const bool up =
+        roundsUp(v, std::string_view(d.buffer.data(), static_cast<size_t>(count)), keep);
     char* digits = d.buffer.data();
     if (up) {
         int i = keep - 1;

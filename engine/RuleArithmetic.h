@@ -49,6 +49,8 @@ inline X ArcCos(X a) {
 }
 
 // Rn(v): the rule of unit n applied to v rounded to a double.
-inline double R(UnitIndex n, X v) { return UnitToBase(n, ToDouble(v)); }
+inline double R(UnitIndex n, X v) {
+    return UnitToBase(n, ToDouble(v));
+}
 
 } // namespace dravenholm::detail

@@ -9,7 +9,9 @@ namespace dravenholm::detail {
 namespace {
 
 // Reciprocal rules divide by the value itself.
-X Recip(X x) { return Div(1, x); }
+X Recip(X x) {
+    return Div(1, x);
+}
 
 } // namespace
 
@@ -396,14 +398,18 @@ constexpr UnitRow kUnitRows[UnitCount] = {
 };
 // clang-format on
 
-static_assert([] {
-    for (int i = 0; i < UnitCount; ++i)
-        if (kUnitRows[i].index != i || kUnitRows[i].rule == nullptr)
-            return false;
-    return true;
-}(), "every unit index has exactly one row, in order");
+static_assert(
+    [] {
+        for (int i = 0; i < UnitCount; ++i)
+            if (kUnitRows[i].index != i || kUnitRows[i].rule == nullptr)
+                return false;
+        return true;
+    }(),
+    "every unit index has exactly one row, in order");
 
-const UnitRow& UnitRowOf(UnitIndex unit) { return kUnitRows[unit]; }
+const UnitRow& UnitRowOf(UnitIndex unit) {
+    return kUnitRows[unit];
+}
 
 } // namespace dravenholm::detail
 
@@ -426,18 +432,30 @@ constexpr std::array<std::string_view, UnitCount> UnitNamesUSA = [] {
 }();
 
 constexpr std::array<std::string_view, CategoryCount> CategoryNames = {
-    "Acceleration",       "Angles",
-    "Area",               "Circular measure",
-    "Density",            "Energy",
-    "Flow Rate (volume)", "Flow Rate (mass)",
-    "Force",              "Frequency",
-    "Fuel consumption",   "Length",
-    "Lighting",           "Liquid measure",
-    "Mass / Weight",      "Power",
-    "Pressure",           "Torque",
-    "Temperature",        "Time",
-    "Velocity",           "Viscosity Dynamic",
-    "Viscosity Kinematic", "Volume / Capacity",
+    "Acceleration",
+    "Angles",
+    "Area",
+    "Circular measure",
+    "Density",
+    "Energy",
+    "Flow Rate (volume)",
+    "Flow Rate (mass)",
+    "Force",
+    "Frequency",
+    "Fuel consumption",
+    "Length",
+    "Lighting",
+    "Liquid measure",
+    "Mass / Weight",
+    "Power",
+    "Pressure",
+    "Torque",
+    "Temperature",
+    "Time",
+    "Velocity",
+    "Viscosity Dynamic",
+    "Viscosity Kinematic",
+    "Volume / Capacity",
 };
 
 constexpr std::array<CategoryRange, CategoryCount> CategoryRanges = {{
@@ -446,15 +464,17 @@ constexpr std::array<CategoryRange, CategoryCount> CategoryRanges = {{
     {231, 24}, {255, 8},  {263, 4},  {267, 7},  {274, 23}, {297, 10}, {307, 6},  {313, 18},
 }};
 
-static_assert([] {
-    int next = 0;
-    for (const auto& range : CategoryRanges) {
-        if (range.first != next || range.count == 0)
-            return false;
-        next += range.count;
-    }
-    return next == UnitCount;
-}(), "the categories cover every unit once, in ascending order");
+static_assert(
+    [] {
+        int next = 0;
+        for (const auto& range : CategoryRanges) {
+            if (range.first != next || range.count == 0)
+                return false;
+            next += range.count;
+        }
+        return next == UnitCount;
+    }(),
+    "the categories cover every unit once, in ascending order");
 
 // The named categories and units of UnitIndices.h stand where their names say.
 // clang-format off

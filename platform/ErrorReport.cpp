@@ -4,7 +4,9 @@
 
 namespace dravenholm::platform {
 
-void ReportException(const std::exception& error) { ShowError(QString::fromUtf8(error.what())); }
+void ReportException(const std::exception& error) {
+    ShowError(QString::fromUtf8(error.what()));
+}
 
 void ReportCurrentException() {
     try {

@@ -7,10 +7,10 @@
 namespace dravenholm::platform {
 
 enum class FontRole {
-    Tahoma,       // the main window's controls
-    MsSansSerif,  // the calculator and dialogs
-    ArialNarrow,  // the calculator's memory field
-    SmallFonts,   // tiny legends
+    Tahoma,      // the main window's controls
+    MsSansSerif, // the calculator and dialogs
+    ArialNarrow, // the calculator's memory field
+    SmallFonts,  // tiny legends
 };
 
 QFont PlatformFont(FontRole role, int pixelSize);

@@ -23,7 +23,9 @@ bool folderIsWritable(const QString& folder) {
 
 } // namespace
 
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString DataFolderFor(const QString& programFolder) {
     // A folder under /usr belongs to the package manager, even where root could write it.
@@ -44,7 +46,9 @@ QString DataFolder() {
     return folder;
 }
 
-QString DataFilePath(const QString& name) { return DataFolder() + QLatin1Char('/') + name; }
+QString DataFilePath(const QString& name) {
+    return DataFolder() + QLatin1Char('/') + name;
+}
 
 QString& DataFolderSlot() {
     return overrideFolder();

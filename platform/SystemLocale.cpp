@@ -29,6 +29,8 @@ bool SystemLocaleIsEnglishUS() {
     return locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates;
 }
 
-QString ShortDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
+QString ShortDateFormat() {
+    return QLocale::system().dateFormat(QLocale::ShortFormat);
+}
 
 } // namespace dravenholm::platform

@@ -1,8 +1,8 @@
 #include "Dravenholm_AddLogText.h"
 
 #include "Fonts.h"
-#include "WindowPlacement.h"
 #include "Glyphs.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

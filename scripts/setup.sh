@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils xdg-utils poppler-utils
   dpkg-dev file lintian debootstrap
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "ApplicationIcon.h"
-#include "Dravenholm_Splash.h"
 #include "DravenholmVersion.h"
+#include "Dravenholm_Splash.h"
 #include "HelpViewer.h"
 #include "LinkAddresses.h"
 #include "OpenExternal.h"

@@ -27,19 +27,19 @@ struct TextCase {
 
 TEST_F(Conversion, ResultTexts) {
     const TextCase cases[] = {
-        {27, 25, 5, 1, ResultFormat::Fixed, "4840.00000"},          // acre -> yd²
-        {263, 264, 5, 100, ResultFormat::Fixed, "212.00000"},       // 100 °C -> °F
+        {27, 25, 5, 1, ResultFormat::Fixed, "4840.00000"},    // acre -> yd²
+        {263, 264, 5, 100, ResultFormat::Fixed, "212.00000"}, // 100 °C -> °F
         {265, 263, 2, 0, ResultFormat::Fixed, "-273.15"},
         {264, 263, 3, -40, ResultFormat::Fixed, "-40.000"},
         {266, 264, 2, 0, ResultFormat::Fixed, "-459.67"},
-        {22, 32, 5, 1, ResultFormat::Fixed, "1.12838"},             // m² -> m diameter circle
+        {22, 32, 5, 1, ResultFormat::Fixed, "1.12838"}, // m² -> m diameter circle
         {22, 30, 5, 1, ResultFormat::Fixed, "1128.37917"},
         {32, 22, 5, 1.1283791670955126, ResultFormat::Fixed, "1.00000"},
-        {32, 33, 5, 1, ResultFormat::Fixed, "39.37008"},            // circle to circle
-        {37, 38, 5, 2, ResultFormat::Fixed, "6.28319"},             // diameter -> circumference
+        {32, 33, 5, 1, ResultFormat::Fixed, "39.37008"}, // circle to circle
+        {37, 38, 5, 2, ResultFormat::Fixed, "6.28319"},  // diameter -> circumference
         {36, 39, 5, 1, ResultFormat::Fixed, "3.14159"},
         {39, 36, 5, 3.14159265358979, ResultFormat::Fixed, "1.00000"},
-        {5, 7, 5, 30, ResultFormat::Fixed, "0.50000"},              // sine of 30°
+        {5, 7, 5, 30, ResultFormat::Fixed, "0.50000"}, // sine of 30°
         {5, 7, 5, 390, ResultFormat::Fixed, "0.50000"},
         {5, 8, 5, 60, ResultFormat::Fixed, "0.50000"},
         {5, 7, 5, -30, ResultFormat::Fixed, "-0.50000"},
@@ -47,13 +47,13 @@ TEST_F(Conversion, ResultTexts) {
         {5, 9, 5, 90, ResultFormat::Fixed, "1.63312393531954E16"}, // finite tangent of 90°
         {5, 9, 5, 45, ResultFormat::Fixed, "1.00000"},
         {12, 5, 2, 1, ResultFormat::Fixed, "360.00"},
-        {147, 153, 5, 20, ResultFormat::Fixed, "0.05000"},          // km/litre -> litre/km
+        {147, 153, 5, 20, ResultFormat::Fixed, "0.05000"}, // km/litre -> litre/km
         {153, 147, 5, 0.05, ResultFormat::Fixed, "20.00000"},
-        {151, 156, 5, 40, ResultFormat::Fixed, "0.09464"},          // mpg USA -> litre/mile
+        {151, 156, 5, 40, ResultFormat::Fixed, "0.09464"}, // mpg USA -> litre/mile
         {161, 159, 5, 1, ResultFormat::Scientific, "1.00000000000000E+0003"},
         {162, 166, 3, 1000, ResultFormat::Number, "621.371"},
         {166, 161, 2, 1000, ResultFormat::Number, "1,609,344.00"},
-        {265, 265, 5, 5e-14, ResultFormat::Fixed, "0.00000"},       // below the zero limit
+        {265, 265, 5, 5e-14, ResultFormat::Fixed, "0.00000"}, // below the zero limit
         {161, 161, 5, -5e-14, ResultFormat::Fixed, "0.00000"},
         {265, 265, 16, 9e-14, ResultFormat::Fixed, "0.0000000000000000"}, // just below 9e-14
         {265, 265, 16, -9e-14, ResultFormat::Fixed, "0.0000000000000000"},
@@ -70,8 +70,8 @@ TEST_F(Conversion, ResultTexts) {
 }
 
 TEST_F(Conversion, MissingRulesRaiseTheEngineError) {
-    const std::pair<int, int> pairs[] = {
-        {400, 1}, {263, 20}, {36, 0}, {30, 40}, {331, 331}, {65535, 0}, {161, 331}};
+    const std::pair<int, int> pairs[] = {{400, 1},   {263, 20},  {36, 0},   {30, 40},
+                                         {331, 331}, {65535, 0}, {161, 331}};
     for (auto [from, to] : pairs) {
         try {
             ConvertValue(static_cast<UnitIndex>(from), static_cast<UnitIndex>(to), 1);
@@ -93,7 +93,7 @@ TEST_F(Conversion, ArithmeticFaultsReachTheCaller) {
     for (int to : {36, 37, 38, 39, 0, 331})
         EXPECT_THROW(ConvertValue(39, static_cast<UnitIndex>(to), -4), InvalidOperationError) << to;
     EXPECT_THROW(ConvertValue(22, 32, -4), InvalidOperationError);
-    EXPECT_THROW(ConvertValue(162, 173, 1e300), OverflowError);    // km -> angstrom
+    EXPECT_THROW(ConvertValue(162, 173, 1e300), OverflowError); // km -> angstrom
 }
 
 TEST_F(Conversion, TemperatureAllowsValuesBelowAbsoluteZero) {
@@ -106,7 +106,8 @@ TEST_F(Conversion, TurnReductionEndsAndMatchesStepwiseSubtraction) {
         double r = static_cast<double>(3.141592653589793238462643383279502884L * degrees / 180);
         while (r > 6.283185307179586477L)
             r = static_cast<double>(r - 6.283185307179586477L);
-        EXPECT_EQ(DegreesToSine(degrees), static_cast<double>(std::sin(static_cast<long double>(r))))
+        EXPECT_EQ(DegreesToSine(degrees),
+                  static_cast<double>(std::sin(static_cast<long double>(r))))
             << degrees;
     }
     // Huge angles end and give a value on the unit circle.

@@ -1,5 +1,5 @@
-#include "NumberFormat.h"
 #include "NumberText.h"
+#include "NumberFormat.h"
 
 #include "EngineErrors.h"
 
@@ -32,11 +32,11 @@ TEST_F(NumberText, ResultForms) {
         {0.5, 0, ResultFormat::Fixed, "1"},
         {2.5, 0, ResultFormat::Fixed, "3"},
         {-0.5, 0, ResultFormat::Fixed, "-1"},
-        {0.125, 2, ResultFormat::Fixed, "0.13"},     // exact tie: away from zero
-        {1.005, 2, ResultFormat::Fixed, "1.00"},     // 1.005 is really 1.00499999...
+        {0.125, 2, ResultFormat::Fixed, "0.13"}, // exact tie: away from zero
+        {1.005, 2, ResultFormat::Fixed, "1.00"}, // 1.005 is really 1.00499999...
         {0.1 + 0.2, 16, ResultFormat::Fixed, "0.3000000000000000"},
         {1.0 / 3, 16, ResultFormat::Fixed, "0.3333333333333330"},
-        {-0.004, 2, ResultFormat::Fixed, "0.00"},    // rounds to zero: no sign
+        {-0.004, 2, ResultFormat::Fixed, "0.00"}, // rounds to zero: no sign
         {-0.0, 3, ResultFormat::Fixed, "0.000"},
         {0.0004, 3, ResultFormat::Fixed, "0.000"},
         {0.0005, 3, ResultFormat::Fixed, "0.001"},

@@ -18,7 +18,9 @@ BoxGuard::BoxGuard()
           return answer;
       }) {}
 
-void BoxGuard::expect(platform::BoxAnswer answer) { answers_.push_back(answer); }
+void BoxGuard::expect(platform::BoxAnswer answer) {
+    answers_.push_back(answer);
+}
 
 TempDataFolder::TempDataFolder() : scope_(dir_.path()) {}
 
