@@ -43,8 +43,12 @@ public:
         current() = this;
         if (QWindow* handle = window->windowHandle())
             handle->installEventFilter(this);
-        connect(window, &QObject::destroyed, this,
-                [this] { QTimer::singleShot(0, this, [this] { release(); }); });
+        // A window that goes away takes the boxes that waited for it along: nothing is left to
+        // show them over, and they must not turn up later over something else.
+        connect(window, &QObject::destroyed, this, [this] {
+            waiting_.clear();
+            release();
+        });
         QTimer::singleShot(HoldLimitMs, this, [this] { release(); });
     }
     ~BoxHold() override {
