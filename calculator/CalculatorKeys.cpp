@@ -63,6 +63,24 @@ int KeyPadKeyIndex(int code) {
     return -1;
 }
 
+std::optional<int> OperationKeyCode(char16_t sign) {
+    switch (sign) {
+    case u'*':
+    case u'x':
+        return keycode::Multiply;
+    case u'/':
+        return keycode::Divide;
+    case u'+':
+        return keycode::Add;
+    case u'-':
+        return keycode::Subtract;
+    case u'=':
+        return keycode::Equals;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<int> KeyPadKeyCode(int x, int y) {
     const int column = spanIndex(KeyPadColumns, x);
     const int row = spanIndex(KeyPadRows, y);

@@ -69,6 +69,10 @@ inline constexpr int SquareRoot = 44;
 inline constexpr int Reciprocal = 45;
 } // namespace keycode
 
+// The operation key a typed or shown sign stands for ("*" and "x" multiply), none for any other
+// character.
+std::optional<int> OperationKeyCode(char16_t sign);
+
 // The key at picture coordinates (x, y), none in a gap or in the memory field.
 std::optional<int> KeyPadKeyCode(int x, int y);
 

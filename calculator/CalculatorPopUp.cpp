@@ -180,34 +180,12 @@ void TFormCalculatorPopUp::showMemory() {
 void TFormCalculatorPopUp::nameOperationSign() {
     // The sign as a word: the operation keys' spoken names.
     const QString sign = LabelNextCalcOperation->text();
-    int code = -1;
-    if (sign.size() == 1) {
-        switch (sign.at(0).unicode()) {
-        case u'*':
-        case u'x':
-            code = keycode::Multiply;
-            break;
-        case u'/':
-            code = keycode::Divide;
-            break;
-        case u'+':
-            code = keycode::Add;
-            break;
-        case u'-':
-            code = keycode::Subtract;
-            break;
-        case u'=':
-            code = keycode::Equals;
-            break;
-        default:
-            break;
-        }
-    }
-    const std::u16string_view word = KeyPadKeySpokenName(code);
+    const std::optional<int> code =
+        sign.size() == 1 ? OperationKeyCode(sign.at(0).unicode()) : std::nullopt;
+    const std::u16string_view word = KeyPadKeySpokenName(code.value_or(-1));
     LabelNextCalcOperation->setAccessibleName(
         QStringLiteral("Last operation: ") +
-        (word.empty() ? QStringLiteral("none")
-                      : QString::fromUtf16(word.data(), static_cast<qsizetype>(word.size()))));
+        (word.empty() ? QStringLiteral("none") : platform::ToQString(word)));
 }
 
 CalculatorPanel TFormCalculatorPopUp::panel() const {
@@ -269,28 +247,10 @@ void TFormCalculatorPopUp::ImageOKbuttonMouseDown(Qt::MouseButton, int, int) {
 void TFormCalculatorPopUp::FormKeyPress(QChar& key) {
     if (key == QChar(u'\r'))
         key = QChar(u'=');
-    int code = -1;
-    switch (key.unicode()) {
-    case u'*':
-    case u'x':
-        code = keycode::Multiply;
-        break;
-    case u'/':
-        code = keycode::Divide;
-        break;
-    case u'+':
-        code = keycode::Add;
-        break;
-    case u'-':
-        code = keycode::Subtract;
-        break;
-    case u'=':
-        code = keycode::Equals;
-        break;
-    default:
+    const std::optional<int> code = OperationKeyCode(key.unicode());
+    if (!code)
         return;
-    }
-    Perform_ImageClickResponse(code, QString(key));
+    Perform_ImageClickResponse(*code, QString(key));
 }
 
 void TFormCalculatorPopUp::RightEditInputDisplayKeyPress(QChar& key) {

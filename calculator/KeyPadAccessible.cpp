@@ -2,6 +2,7 @@
 
 #include "CalculatorKeys.h"
 #include "CalculatorPicture.h"
+#include "Utf16Text.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -13,8 +14,7 @@ namespace dravenholm {
 namespace {
 
 QString spokenName(int code) {
-    const std::u16string_view name = KeyPadKeySpokenName(code);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    return platform::ToQString(KeyPadKeySpokenName(code));
 }
 
 // A picture that takes presses: a button.
