@@ -1,5 +1,6 @@
-// Writes pictures of the main window, the splash and the help window into a folder, for review
-// and for the README: branding_screenshots <folder>. Run under a real window system (Xvfb) for
+// Writes pictures of the main window, the quick-convert and conversion-table windows, the splash
+// and the help window into a folder, for review and for the help and the README:
+// branding_screenshots <folder>. Run under a real window system (Xvfb) for
 // true fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
 #include "ConversionTableDialog.h"
 #include "Dravenholm_Branding_001.h"
@@ -8,7 +9,9 @@
 #include "ErrorReport.h"
 #include "HelpViewer.h"
 #include "Paths.h"
+#include "QuickConvert.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -79,6 +82,22 @@ int main(int argc, char** argv) {
         QTest::qWait(300);
         table->grab().save(out.filePath(QStringLiteral("conversion-table.png")));
         table->hide();
+
+        // The quick-convert window: a reading, then suggestions for an unfinished name; Enter
+        // converts in the main window, which shows the factor under the result.
+        window.Quickconvert1->trigger();
+        TFormQuickConvert* popUp = window.FormQuickConvert;
+        QTest::keyClicks(popUp->EditQuery, QStringLiteral("350 °F to °C"));
+        QTest::qWait(200);
+        popUp->grab().save(out.filePath(QStringLiteral("quick-convert.png")));
+        popUp->EditQuery->clear();
+        QTest::keyClicks(popUp->EditQuery, QStringLiteral("75 W fahr"));
+        QTest::qWait(200);
+        popUp->grab().save(out.filePath(QStringLiteral("quick-convert-suggestions.png")));
+        popUp->EditQuery->setText(QStringLiteral("75 W MW"));
+        QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+        QTest::qWait(200);
+        window.grab().save(out.filePath(QStringLiteral("main-window-explained.png")));
         window.hide();
     }
 
