@@ -4,6 +4,7 @@
 #include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
 
+#include "ChooseUnits.h"
 #include "ConversionTableDialog.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
@@ -60,18 +61,7 @@ protected:
     }
 
     void ChooseUnits(int category, const QString& from, const QString& to) {
-        TFormDravenholm::SelectRow(form->ListBoxConvertCategory, category);
-        form->ListBoxConvertCategoryClick();
-        const auto fromItems = form->ListBoxConvertFromUnit->findItems(from, Qt::MatchExactly);
-        const auto toItems = form->ListBoxConvertToUnit->findItems(to, Qt::MatchExactly);
-        ASSERT_EQ(fromItems.size(), 1) << from.toStdString();
-        ASSERT_EQ(toItems.size(), 1) << to.toStdString();
-        TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit,
-                                   form->ListBoxConvertFromUnit->row(fromItems.front()));
-        TFormDravenholm::SelectRow(form->ListBoxConvertToUnit,
-                                   form->ListBoxConvertToUnit->row(toItems.front()));
-        form->UpdateFromUnitLabel();
-        form->UpdateToUnitLabel();
+        testsupport::ChooseUnits(*form, category, from, to);
         boxes.clear();
     }
 

@@ -4,6 +4,7 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CalculatorPopUp.h"
+#include "ChooseUnits.h"
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
 #include "EngineErrors.h"
@@ -93,17 +94,7 @@ protected:
 
     // Chooses the two units by name without raising clicks, as the labels record them.
     void ChooseUnits(int category, const QString& from, const QString& to) {
-        ChooseCategory(category);
-        const auto fromItems = form->ListBoxConvertFromUnit->findItems(from, Qt::MatchExactly);
-        const auto toItems = form->ListBoxConvertToUnit->findItems(to, Qt::MatchExactly);
-        ASSERT_EQ(fromItems.size(), 1) << from.toStdString();
-        ASSERT_EQ(toItems.size(), 1) << to.toStdString();
-        TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit,
-                                   form->ListBoxConvertFromUnit->row(fromItems.front()));
-        TFormDravenholm::SelectRow(form->ListBoxConvertToUnit,
-                                   form->ListBoxConvertToUnit->row(toItems.front()));
-        form->UpdateFromUnitLabel();
-        form->UpdateToUnitLabel();
+        testsupport::ChooseUnits(*form, category, from, to);
     }
 
     QString Entry() const { return form->EditFromValue->text(); }

@@ -26,10 +26,13 @@ namespace {
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<QProcess> start(const QStringList& arguments) {
+    // Starts the probe; its runtime folder is the test's own unless the test has set the
+    // environment's folders itself.
+    std::unique_ptr<QProcess> start(const QStringList& arguments, bool ownRuntimeFolder = true) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = environment_;
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        if (ownRuntimeFolder)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(runtime_.path());
@@ -191,12 +194,7 @@ TEST_F(SingleInstanceTest, WithoutAUsableRuntimeFolderAPrivateOneStandsIn) {
     ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
 
     const auto startWithout = [this](const QStringList& arguments) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment_);
-        process->setWorkingDirectory(runtime_.path());
-        process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
-        EXPECT_TRUE(process->waitForStarted(5000));
-        return process;
+        return start(arguments, false);
     };
     auto first =
         startWithout({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
@@ -247,14 +245,7 @@ TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheChannelGivesWayToAPrivateOne)
     ASSERT_TRUE(QDir().mkdir(temporary));
     environment_.insert(QStringLiteral("TMPDIR"), temporary);
 
-    const auto startIn = [this](const QStringList& arguments) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment_);
-        process->setWorkingDirectory(runtime_.path());
-        process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
-        EXPECT_TRUE(process->waitForStarted(5000));
-        return process;
-    };
+    const auto startIn = [this](const QStringList& arguments) { return start(arguments, false); };
     auto first =
         startIn({QStringLiteral("run"), QStringLiteral("20000"), QStringLiteral("minimised")});
     ASSERT_TRUE(waitForLine(*first, "READY")) << output(*first).constData();
