@@ -1,9 +1,11 @@
 // Start-up as the user waits for it: from starting the built program to its main window being
-// mapped on a real X server (Xvfb), and the program's peak memory by then. A minimal Qt Widgets
-// window built in the same tree is measured the same way beside it, as the floor.
+// mapped on a real X server (Xvfb), and the program's peak memory by then. Two minimal Qt Widgets
+// programs built in the same tree are measured the same way beside it, as floors: a blank
+// window, and a main window with a menu bar and one line of text.
 //
 // Each start runs a copy of the program from a fresh temporary folder, with its own runtime
-// folder, so that every start is a first start and nothing is left behind.
+// folder, so that every start is a first start and nothing is left behind. All starts share one
+// X server and one session message bus, as the programs of a desktop session do.
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -158,6 +160,49 @@ XServer& Server() {
     return server;
 }
 
+// A desktop session has its message bus running before any program starts. Without one, the
+// first program to ask for it starts a bus of its own (dbus-launch) and waits for it, which
+// times the bus's start rather than the program's. One private session bus serves every start
+// of the run, unless the caller's session already has one.
+class SessionBus {
+public:
+    SessionBus() {
+        if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
+            address_ = address;
+            return;
+        }
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return;
+        pid_ = spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1"}, {},
+                     pipeFds[1]);
+        close(pipeFds[1]);
+        char c;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            address_ += c;
+        close(pipeFds[0]);
+    }
+    ~SessionBus() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    // The environment entry for the programs; empty when no bus could be started.
+    std::string environment() const {
+        return address_.empty() ? std::string() : "DBUS_SESSION_BUS_ADDRESS=" + address_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string address_;
+};
+
+SessionBus& Bus() {
+    static SessionBus bus;
+    return bus;
+}
+
 // One program measured: its starts, interleaved with the other programs' starts.
 struct Contestant {
     std::string name;
@@ -165,6 +210,7 @@ struct Contestant {
     std::string title;
     std::vector<double> ms;
     std::vector<double> peakKb;
+    std::vector<double> cpuMs;
 };
 
 void StartUntilMapped(benchmark::State& state, Contestant* contestant) {
@@ -182,22 +228,27 @@ void StartUntilMapped(benchmark::State& state, Contestant* contestant) {
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
 
+        std::vector<std::string> environment = {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
+                                                "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
+                                                "HOME=" + folder.string()};
+        if (const std::string bus = Bus().environment(); !bus.empty())
+            environment.push_back(bus);
         const auto begin = std::chrono::steady_clock::now();
-        const pid_t child =
-            spawn({copy.string()},
-                  {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb",
-                   "XDG_RUNTIME_DIR=" + (folder / "runtime").string(), "HOME=" + folder.string()});
+        const pid_t child = spawn({copy.string()}, environment);
         const bool mapped = child > 0 && x.waitForMap(contestant->title, 574, 572, child);
         const auto end = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(end - begin).count();
         state.SetIterationTime(seconds);
 
         long peakKb = 0;
+        double cpuMs = 0;
         if (child > 0) {
             kill(child, SIGKILL);
             rusage usage{};
             wait4(child, nullptr, 0, &usage);
             peakKb = usage.ru_maxrss;
+            cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         }
         fs::remove_all(folder);
         if (!mapped) {
@@ -206,7 +257,9 @@ void StartUntilMapped(benchmark::State& state, Contestant* contestant) {
         }
         contestant->ms.push_back(seconds * 1000);
         contestant->peakKb.push_back(double(peakKb));
+        contestant->cpuMs.push_back(cpuMs);
         state.counters["peak_rss_kB"] = double(peakKb);
+        state.counters["cpu_ms"] = cpuMs;
     }
 }
 
@@ -221,14 +274,15 @@ double median(std::vector<double> values) {
 } // namespace
 
 // Rounds of one start of each program in turn, so that a machine busy with other work slows
-// the floor and the program alike; the summary gives medians and their ratios to the floor.
+// the floors and the program alike; the summary gives medians and their ratios to each floor.
 //   STARTUP_BENCH_ROUNDS   number of rounds (9)
 //   STARTUP_BENCH_OTHER    another build of the program to measure beside them (optional)
 //   STARTUP_BENCH_OTHER_TITLE  the title of its window ("Dravenholm")
 int main(int argc, char** argv) {
     std::vector<Contestant> contestants = {
-        {"floor_minimal_qt_window", MINIMAL_WINDOW, "Floor", {}, {}},
-        {"dravenholm", DRAVENHOLM_PROGRAM, "Dravenholm", {}, {}},
+        {"floor_minimal_qt_window", MINIMAL_WINDOW, "Floor", {}, {}, {}},
+        {"floor_window_with_text", TEXT_WINDOW, "Floor", {}, {}, {}},
+        {"dravenholm", DRAVENHOLM_PROGRAM, "Dravenholm", {}, {}, {}},
     };
     if (const char* other = std::getenv("STARTUP_BENCH_OTHER"); other && *other)
         contestants.push_back({"other",
@@ -236,6 +290,7 @@ int main(int argc, char** argv) {
                                std::getenv("STARTUP_BENCH_OTHER_TITLE")
                                    ? std::getenv("STARTUP_BENCH_OTHER_TITLE")
                                    : "Dravenholm",
+                               {},
                                {},
                                {}});
     int rounds = 9;
@@ -255,16 +310,25 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double floorMs = median(contestants[0].ms);
-    const double floorKb = median(contestants[0].peakKb);
-    std::printf("\n%-26s %7s %12s %10s %10s\n", "median of the rounds", "starts", "mapped (ms)",
-                "peak (kB)", "ratios");
-    for (const Contestant& c : contestants) {
-        const double ms = median(c.ms);
-        const double kb = median(c.peakKb);
-        std::printf("%-26s %7zu %12.1f %10.0f   %.2fx time, %.2fx memory\n", c.name.c_str(),
-                    c.ms.size(), ms, kb, floorMs > 0 ? ms / floorMs : 0.0,
-                    floorKb > 0 ? kb / floorKb : 0.0);
+    // CPU time is the processes' own (all threads, until they were stopped at the map), and
+    // varies less than the time to the map on a busy machine.
+    std::printf("\n%-26s %6s %12s %10s %9s\n", "median of the rounds", "starts", "mapped (ms)",
+                "peak (kB)", "cpu (ms)");
+    for (const Contestant& c : contestants)
+        std::printf("%-26s %6zu %12.1f %10.0f %9.1f\n", c.name.c_str(), c.ms.size(), median(c.ms),
+                    median(c.peakKb), median(c.cpuMs));
+    const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+        const double floor = median(b);
+        return floor > 0 ? median(a) / floor : 0.0;
+    };
+    for (std::size_t floor = 0; floor < 2; ++floor) {
+        std::printf("\nratios to %s\n", contestants[floor].name.c_str());
+        for (std::size_t i = 2; i < contestants.size(); ++i) {
+            const Contestant& c = contestants[i];
+            const Contestant& f = contestants[floor];
+            std::printf("  %-24s %.2fx time, %.2fx memory, %.2fx cpu\n", c.name.c_str(),
+                        ratio(c.ms, f.ms), ratio(c.peakKb, f.peakKb), ratio(c.cpuMs, f.cpuMs));
+        }
     }
     return 0;
 }
