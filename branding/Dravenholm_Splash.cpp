@@ -198,8 +198,7 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
     LabellVersion->setGeometry(146, 70, 85, 11);
     LabellVersion->setAlignment(Qt::AlignCenter);
     LabellVersion->setFont(platform::PlatformFont(platform::FontRole::SmallFonts, 9));
-    LabellVersion->setStyleSheet(
-        QStringLiteral("QLabel { color: #b4c0cc; background: transparent; }"));
+    platform::SetTextColour(LabellVersion, QColor(0xb4, 0xc0, 0xcc)); // on the picture
     LabellVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ImageSupplier_Splash = new platform::Picture(this);
@@ -218,8 +217,15 @@ TFormDravenholmSplash::TFormDravenholmSplash(QWidget* parent)
                              QString::fromUtf8(MakerWebAddress));
     LabelDesignedBy->setFont(platform::PlatformFont(platform::FontRole::SmallFonts, 11));
     LabelDesignedBy->setAlignment(Qt::AlignCenter);
-    LabelDesignedBy->setStyleSheet(
-        QStringLiteral("QLabel { color: #6d6d6d; background: white; padding: 0 3px; }"));
+    // Grey on a white band as wide as the text and three pixels more on either side.
+    platform::SetTextColour(LabelDesignedBy, QColor(0x6d, 0x6d, 0x6d));
+    {
+        QPalette palette = LabelDesignedBy->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        LabelDesignedBy->setPalette(palette);
+    }
+    LabelDesignedBy->setAutoFillBackground(true);
+    LabelDesignedBy->setContentsMargins(3, 0, 3, 0);
     LabelDesignedBy->setCursor(Qt::PointingHandCursor);
     LabelDesignedBy->setToolTip(QString::fromUtf8(MakerWebAddress));
     LabelDesignedBy->adjustSize();

@@ -178,7 +178,7 @@ void TFormDravenholm::createControls() {
         MakeLabel(c, "LabelProvidedByWebAddress", QString(), QRect(2, 55, 195, 15));
     LabelProvidedByWebAddress->setFont(linkFont);
     LabelProvidedByWebAddress->setAlignment(Qt::AlignCenter);
-    LabelProvidedByWebAddress->setStyleSheet(QStringLiteral("color: #0000ee;"));
+    platform::SetTextColour(LabelProvidedByWebAddress, QColor(0x00, 0x00, 0xee));
     LabelProvidedByWebAddress->setCursor(Qt::PointingHandCursor);
 
     LabelGiveAwayYourOwn =
@@ -186,7 +186,7 @@ void TFormDravenholm::createControls() {
                   QRect(10, 59, 200, 15));
     LabelGiveAwayYourOwn->setFont(linkFont);
     LabelGiveAwayYourOwn->adjustSize();
-    LabelGiveAwayYourOwn->setStyleSheet(QStringLiteral("color: #0000ee;"));
+    platform::SetTextColour(LabelGiveAwayYourOwn, QColor(0x00, 0x00, 0xee));
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
     platform::OnClick(LabelGiveAwayYourOwn, [this] { LabelGiveAwayYourOwnClick(); });
 
@@ -208,7 +208,7 @@ void TFormDravenholm::createControls() {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #0c3560;"));
+        platform::SetTextColour(label, QColor(0x0c, 0x35, 0x60));
     }
     LabelScientificFormat = MakeLabel(
         c, "LabelScientificFormat", QStringLiteral("Scientific format"), QRect(396, 354, 165, 19));
@@ -218,7 +218,7 @@ void TFormDravenholm::createControls() {
     // Free room under the x and divide buttons, beside "Add to Results Log".
     LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
     LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelExplanation->setStyleSheet(QStringLiteral("color: #505050;"));
+    platform::SetTextColour(LabelExplanation, QColor(0x50, 0x50, 0x50));
 
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));

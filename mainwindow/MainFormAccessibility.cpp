@@ -1,6 +1,7 @@
 #include "MainFormAccessibility.h"
 
 #include "Dravenholm_MainForm.h"
+#include "Fonts.h"
 #include "Picture.h"
 
 #include <QAccessible>
@@ -35,9 +36,9 @@ bool isDark(const QPalette& palette) {
 // scheme gets a light blue. (The links lie on the banner, which keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
     const bool dark = isDark(form.palette());
-    const QString unit = QStringLiteral("color: %1;").arg(dark ? "#a9cdf5" : "#0c3560");
-    form.LabelFromUnit->setStyleSheet(unit);
-    form.LabelToUnit->setStyleSheet(unit);
+    const QColor unit = dark ? QColor(0xa9, 0xcd, 0xf5) : QColor(0x0c, 0x35, 0x60);
+    platform::SetTextColour(form.LabelFromUnit, unit);
+    platform::SetTextColour(form.LabelToUnit, unit);
 }
 
 // Watches the window for palette changes (a new colour scheme) and for a lone Alt, which

@@ -3,17 +3,20 @@
 #include "ApplicationIcon.h"
 #include "CalculatorPopUp.h"
 #include "CommandLine.h"
+#include "DeferredIconStyle.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_MainForm.h"
 #include "Dravenholm_Splash.h"
 #include "ErrorReport.h"
+#include "Fonts.h"
 #include "MessageBoxes.h"
 #include "SingleInstance.h"
 #include "SystemLocale.h"
 
 #include <QEvent>
 #include <QTimer>
+#include <csignal>
 
 #include <cstdio>
 #include <functional>
@@ -79,24 +82,30 @@ int main(int argc, char** argv) {
     if (platform::AlreadyRunning(QString::fromLatin1(platform::InstanceBlockName), 1))
         return 0;
 
+    // The font configuration is read beside the application object's making.
+    platform::FontConfigurationWarmUp fontConfiguration;
     platform::Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
-    QGuiApplication::setWindowIcon(ApplicationIcon());
     platform::ApplySystemNumberFormat();
+    platform::UseDeferredIconStyle();
     // Without the one-copy rule two copies would overwrite each other's settings and memory
     // file: say why and end, before any window or file of the program exists.
     if (const QString failure = platform::InstanceRuleFailure(); !failure.isEmpty()) {
+        QGuiApplication::setWindowIcon(ApplicationIcon());
         platform::ShowError(failure);
         return 1;
     }
 
+    fontConfiguration.Wait();
     TFormDravenholm window; // the main window; its creation runs FormCreate
     CreateFormDravenholmSplash(&window);
-    // The calculator and the amend dialog are hidden until asked for: they are made, in this
-    // order, right after the main window's first frame (each is also made on first use). The
-    // branding form's pictures are drawn in at the first show, which makes it if need be.
+    // The window icon, the calculator and the amend dialog are not part of the first frame:
+    // they are made, in this order, right after it (the dialogs are also made on first use;
+    // a window manager shows an icon given after the window came up). The branding form's
+    // pictures are drawn in at the first show, which makes it if need be.
     AfterFirstFrame hiddenWindows(&window, [&window] {
+        QGuiApplication::setWindowIcon(ApplicationIcon());
         CreateFormCalculatorPopUp(&window);
         CreateFormDravenholm_LogText(&window);
         CreateFormDravenholmBranding();
@@ -106,6 +115,10 @@ int main(int argc, char** argv) {
     EndWithWindow ending;
     window.installEventFilter(&ending);
     window.show(); // its first show runs FormShow
+    if (getenv("STOPATSHOW")) {
+        QCoreApplication::processEvents();
+        raise(SIGSTOP);
+    }
     app.exec();
     return 0;
 }

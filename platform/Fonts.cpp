@@ -1,6 +1,12 @@
 #include "Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 namespace dravenholm::platform {
 
@@ -29,6 +35,46 @@ QFont PlatformFont(FontRole role, int pixelSize) {
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+FontConfigurationWarmUp::FontConfigurationWarmUp() {
+    try {
+        thread_ = std::thread([] {
+            // The same configuration Qt's font database reads on first use; once loaded it is
+            // the process's current one, so Qt only takes it.
+            if (FcInit()) {
+                // Lists the fonts as the font database will, so that the cache files it walks
+                // are already in memory.
+                if (FcPattern* pattern = FcPatternCreate()) {
+                    if (FcObjectSet* objects =
+                            FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, nullptr)) {
+                        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects))
+                            FcFontSetDestroy(fonts);
+                        FcObjectSetDestroy(objects);
+                    }
+                    FcPatternDestroy(pattern);
+                }
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the font database reads the configuration itself.
+    }
+}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp() {
+    Wait();
+}
+
+void FontConfigurationWarmUp::Wait() {
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace dravenholm::platform

@@ -2,7 +2,12 @@
 // The fonts the windows are designed with, mapped to families installed with the program's
 // dependencies. Sizes are in pixels, as the window layouts are.
 
+#include <QColor>
 #include <QFont>
+
+class QWidget;
+
+#include <thread>
 
 namespace dravenholm::platform {
 
@@ -14,5 +19,25 @@ enum class FontRole {
 };
 
 QFont PlatformFont(FontRole role, int pixelSize);
+
+// Gives a control's text a fixed colour; the rest of its palette still follows its window's.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// Reads the system's font configuration on a second thread while the application object is
+// made: the configuration files are parsed and the font caches mapped before the first window
+// asks for a font. Wait() returns once that is done; it must come before the first font is
+// loaded, so that the work is never done twice.
+class FontConfigurationWarmUp {
+public:
+    FontConfigurationWarmUp();
+    ~FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+    void Wait();
+
+private:
+    std::thread thread_;
+};
 
 } // namespace dravenholm::platform
