@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 namespace dravenholm {
 
 namespace {
@@ -47,7 +49,11 @@ QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal device
     }
     if (!file.open(QIODevice::ReadOnly))
         return empty;
-    QByteArray data = file.read(MaxBrandingPictureBytes);
+    // Read at the file's size where it has one: a read of the largest size sets that much
+    // memory aside first.
+    const qint64 size = file.size();
+    QByteArray data =
+        file.read(size > 0 ? std::min(size, MaxBrandingPictureBytes) : MaxBrandingPictureBytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
 

@@ -47,21 +47,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 FontConfigurationWarmUp::FontConfigurationWarmUp() {
     try {
         thread_ = std::thread([] {
-            // The same configuration Qt's font database reads on first use; once loaded it is
-            // the process's current one, so Qt only takes it.
-            if (FcInit()) {
-                // Lists the fonts as the font database will, so that the cache files it walks
-                // are already in memory.
-                if (FcPattern* pattern = FcPatternCreate()) {
-                    if (FcObjectSet* objects =
-                            FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, nullptr)) {
-                        if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects))
-                            FcFontSetDestroy(fonts);
-                        FcObjectSetDestroy(objects);
-                    }
-                    FcPatternDestroy(pattern);
-                }
-            }
+            // The configuration Qt's font database reads on first use (the files parsed, the
+            // font caches mapped); once loaded it is the process's current one, so Qt only
+            // takes it.
+            FcInit();
         });
     } catch (const std::system_error&) {
         // No thread to spare: the font database reads the configuration itself.
