@@ -90,6 +90,12 @@ TEST_F(ProgramProcessTest, StartsShowsItsWindowAndClosingWritesTheSettings) {
     ASSERT_NE(window, 0u) << "no main window titled Dravenholm: "
                           << x_->describeWindows().constData();
     EXPECT_TRUE(settingsFile().isEmpty()) << "nothing is written before the close";
+    // The window icon is given right after the first frame, at the sizes a window manager
+    // picks from.
+    const auto icons = x_->waitForIconSizes(window, 10000);
+    EXPECT_EQ(icons,
+              (std::vector<std::pair<int, int>>{
+                  {16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     closeAndWait(*program, window);
     EXPECT_EQ(settingsFile(), "8\r\n6\r\n0\r\n0\r\n1\r\nEUROPE\r\nFALSE\r\nFALSE\r\n1.000\r\n");
 }

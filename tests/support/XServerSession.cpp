@@ -149,6 +149,35 @@ std::uint32_t XServerSession::waitForWindow(const QByteArray& title, int minimum
     return 0;
 }
 
+std::vector<std::pair<int, int>> XServerSession::waitForIconSizes(std::uint32_t window,
+                                                                  int timeoutMs) const {
+    std::vector<std::pair<int, int>> sizes;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        // Width, height and then width x height pixels, for each icon in turn.
+        auto icon = own(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom("_NET_WM_ICON"),
+                                                    XCB_ATOM_CARDINAL, 0, 1 << 20),
+                                   nullptr));
+        if (icon && icon->format == 32) {
+            const auto* values =
+                static_cast<const std::uint32_t*>(xcb_get_property_value(icon.get()));
+            const std::size_t count = std::size_t(xcb_get_property_value_length(icon.get())) / 4;
+            for (std::size_t at = 0; at + 2 <= count;) {
+                const std::uint64_t width = values[at], height = values[at + 1];
+                sizes.emplace_back(int(width), int(height));
+                at += 2 + std::size_t(width * height);
+            }
+            if (!sizes.empty())
+                return sizes;
+        }
+        QThread::msleep(20);
+    } while (timer.elapsed() < timeoutMs);
+    return sizes;
+}
+
 bool XServerSession::waitUntilViewable(std::uint32_t window, bool viewable, int timeoutMs) const {
     QElapsedTimer timer;
     timer.start();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -40,6 +41,9 @@ public:
     void requestClose(std::uint32_t window) const;
 
     QByteArray titleOf(std::uint32_t window) const;
+    // The sizes (width, height) of the window's icons (_NET_WM_ICON), waiting until it has one;
+    // empty when none came in time.
+    std::vector<std::pair<int, int>> waitForIconSizes(std::uint32_t window, int timeoutMs) const;
     // The viewable top-level windows, titles and sizes, for a failure message.
     QByteArray describeWindows() const;
 
