@@ -275,7 +275,7 @@ double median(std::vector<double> values) {
 
 // Rounds of one start of each program in turn, so that a machine busy with other work slows
 // the floors and the program alike; the summary gives medians and their ratios to each floor.
-//   STARTUP_BENCH_ROUNDS   number of rounds (9)
+//   STARTUP_BENCH_ROUNDS   number of rounds (15)
 //   STARTUP_BENCH_OTHER    another build of the program to measure beside them (optional)
 //   STARTUP_BENCH_OTHER_TITLE  the title of its window ("Dravenholm")
 int main(int argc, char** argv) {
@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
                                {},
                                {},
                                {}});
-    int rounds = 9;
+    int rounds = 15;
     if (const char* text = std::getenv("STARTUP_BENCH_ROUNDS"); text && std::atoi(text) > 0)
         rounds = std::atoi(text);
     for (int round = 0; round < rounds; ++round) {
