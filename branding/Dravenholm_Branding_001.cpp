@@ -1,11 +1,13 @@
 #include "Dravenholm_Branding_001.h"
 
 #include "Picture.h"
+#include "PixelPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 
 #include <algorithm>
 
@@ -36,19 +38,38 @@ qreal screenRatio() {
 
 QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QPixmap empty(logicalSize * ratio);
-    empty.setDevicePixelRatio(ratio);
-    empty.fill(Qt::transparent);
+    // Made only when nothing could be read.
+    const auto empty = [&] {
+        QPixmap picture(logicalSize * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        return picture;
+    };
 
     // On a sharper screen the picture drawn at twice the size, where there is one.
-    QFile file(path);
+    QString chosen = path;
     qreal bitmapRatio = 1.0;
     if (ratio > 1 && QFile::exists(path + QStringLiteral("@2x"))) {
-        file.setFileName(path + QStringLiteral("@2x"));
+        chosen = path + QStringLiteral("@2x");
         bitmapRatio = 2.0;
     }
+    // A picture the build drew is kept uncompressed among the program's resources and read
+    // where it lies.
+    if (const QResource resource(chosen);
+        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(resource.data()),
+                                   qsizetype(resource.size()));
+        if (platform::IsPixelPicture(bytes)) {
+            QImage image = platform::ReadPixelPicture(bytes);
+            if (image.isNull())
+                return empty();
+            image.setDevicePixelRatio(bitmapRatio);
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    QFile file(chosen);
     if (!file.open(QIODevice::ReadOnly))
-        return empty;
+        return empty();
     // Read at the file's size where it has one: a read of the largest size sets that much
     // memory aside first.
     const qint64 size = file.size();
@@ -62,20 +83,22 @@ QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal device
     if (data.left(4096).contains("<svg")) {
         QImage image = platform::ReadImage(&buffer, "svg", logicalSize * ratio);
         if (image.isNull())
-            return empty;
+            return empty();
         image.setDevicePixelRatio(ratio);
         return QPixmap::fromImage(std::move(image));
     }
     // A bitmap is used as it is, one pixel per pixel of the window's design.
     QImage image;
-    if (data.startsWith("\x89PNG"))
+    if (platform::IsPixelPicture(data))
+        image = platform::ReadPixelPicture(data); // drawn by the build, given as a file
+    else if (data.startsWith("\x89PNG"))
         image = platform::ReadImage(&buffer, "png");
     else if (data.startsWith("\xFF\xD8\xFF"))
         image = platform::ReadImage(&buffer, "jpeg");
     else
         image = QImage::fromData(data); // any other format the reader knows
     if (image.isNull())
-        return empty;
+        return empty();
     image.setDevicePixelRatio(bitmapRatio);
     return QPixmap::fromImage(std::move(image));
 }

@@ -2,8 +2,9 @@
 # dravenholm_branding (included by branding/CMakeLists.txt).
 #
 # The two entries of branding.qrc name the supplier's logo and the product banner. A vector
-# picture (SVG) is drawn here, at build time, at 1x and 2x, so that the program draws no SVG
-# while it starts; a bitmap (PNG, JPEG) is taken as it is. The window icon is drawn the same
+# picture (SVG) is drawn here, at build time, at 1x and 2x, and kept as its pixels
+# (platform/PixelPicture.h), so that the program neither draws an SVG nor decodes a PNG while it
+# starts; a bitmap (PNG, JPEG) is taken as it is. The window icon is drawn the same
 # way from resources/desktop/dravenholm.svg at the sizes a window icon takes.
 set(pictures_source ${PROJECT_SOURCE_DIR}/resources/branding)
 set(pictures_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
@@ -27,23 +28,25 @@ foreach(entry "SupplierLogo;350;65" "DravenholmBanner;578;81")
   if(head MATCHES "3c737667")
     math(EXPR width2 "${width} * 2")
     math(EXPR height2 "${height} * 2")
-    set(sharp ${pictures_dir}/${alias}@2x.png)
-    add_custom_command(OUTPUT ${pictures_dir}/${alias}.png ${sharp}
+    set(plain ${pictures_dir}/${alias}.pixels)
+    set(sharp ${pictures_dir}/${alias}@2x.pixels)
+    add_custom_command(OUTPUT ${plain} ${sharp}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${pictures_dir}
-                       COMMAND ${pictures_tool} png ${source} ${width} ${height}
-                               ${pictures_dir}/${alias}.png
-                       COMMAND ${pictures_tool} png ${source} ${width2} ${height2} ${sharp}
+                       COMMAND ${pictures_tool} pixels ${source} ${width} ${height} ${plain}
+                       COMMAND ${pictures_tool} pixels ${source} ${width2} ${height2} ${sharp}
                        DEPENDS dravenholm_doctool ${source}
                        COMMENT "Drawing the branding picture ${alias} at 1x and 2x" VERBATIM)
-    set_source_files_properties(${pictures_dir}/${alias}.png PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    set_source_files_properties(${plain} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     set_source_files_properties(${sharp} PROPERTIES QT_RESOURCE_ALIAS ${alias}@2x)
-    list(APPEND picture_files ${pictures_dir}/${alias}.png ${sharp})
+    list(APPEND picture_files ${plain} ${sharp})
   else()
     set_source_files_properties(${source} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     list(APPEND picture_files ${source})
   endif()
 endforeach()
-qt_add_resources(dravenholm_branding branding_pictures PREFIX /branding FILES ${picture_files})
+# Uncompressed, so that the program reads a picture where it lies in the executable.
+qt_add_resources(dravenholm_branding branding_pictures PREFIX /branding FILES ${picture_files}
+                 OPTIONS --no-compress)
 
 set(icon_source ${PROJECT_SOURCE_DIR}/resources/desktop/dravenholm.svg)
 set(icon_files)

@@ -5,8 +5,10 @@
 //   dravenholm_doctool pdf <in.html> <out.pdf>
 //   dravenholm_doctool png <in.svg> <size> <out.png>
 //   dravenholm_doctool png <in.svg> <width> <height> <out.png>
+//   dravenholm_doctool pixels <in.svg> <width> <height> <out>   (platform/PixelPicture.h)
 
 #include "Dravenholm_Units.h"
+#include "PixelPicture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +157,8 @@ int writePdf(const QString& in, const QString& out) {
     return 0;
 }
 
-int writePng(const QString& in, int width, int height, const QString& out) {
+// Draws the SVG at the given size, as a PNG or, for the program's own pictures, as its pixels.
+int writePicture(const QString& in, int width, int height, const QString& out, bool pixels) {
     QSvgRenderer renderer(in);
     if (!renderer.isValid() || width <= 0 || height <= 0)
         return fail(QStringLiteral("cannot draw ") + in);
@@ -168,8 +171,14 @@ int writePng(const QString& in, int width, int height, const QString& out) {
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
     const QString temporary = out + QStringLiteral(".part");
-    if (!image.save(temporary, "PNG"))
+    if (pixels) {
+        QFile file(temporary);
+        const QByteArray data = dravenholm::platform::PixelPictureData(image);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return fail(QStringLiteral("cannot write ") + out);
+    } else if (!image.save(temporary, "PNG")) {
         return fail(QStringLiteral("cannot write ") + out);
+    }
     QFile::remove(out);
     return QFile::rename(temporary, out) ? 0 : fail(QStringLiteral("cannot write ") + out);
 }
@@ -186,9 +195,11 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == QLatin1String("pdf"))
         return writePdf(args[2], args[3]);
     if (args.size() == 5 && args[1] == QLatin1String("png"))
-        return writePng(args[2], args[3].toInt(), args[3].toInt(), args[4]);
+        return writePicture(args[2], args[3].toInt(), args[3].toInt(), args[4], false);
     if (args.size() == 6 && args[1] == QLatin1String("png"))
-        return writePng(args[2], args[3].toInt(), args[4].toInt(), args[5]);
+        return writePicture(args[2], args[3].toInt(), args[4].toInt(), args[5], false);
+    if (args.size() == 6 && args[1] == QLatin1String("pixels"))
+        return writePicture(args[2], args[3].toInt(), args[4].toInt(), args[5], true);
     return fail(QStringLiteral("usage: units OUT | pdf IN OUT | png SVG SIZE OUT | "
-                               "png SVG WIDTH HEIGHT OUT"));
+                               "png SVG WIDTH HEIGHT OUT | pixels SVG WIDTH HEIGHT OUT"));
 }

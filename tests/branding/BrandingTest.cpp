@@ -3,6 +3,7 @@
 #include "Dravenholm_Branding_001.h"
 
 #include "Picture.h"
+#include "PixelPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <string>
+#include <utility>
 
 using namespace dravenholm;
 
@@ -19,6 +23,12 @@ QByteArray svg(const char* fill) {
     return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"5\">"
                       "<rect width=\"10\" height=\"5\" fill=\"") +
            fill + "\"/></svg>";
+}
+
+QByteArray pixels(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return platform::PixelPictureData(image);
 }
 
 QByteArray png(QSize size, QColor colour) {
@@ -47,6 +57,8 @@ TEST(BrandingPictures, LoadByContentAtTheirSizeAndPixelRatio) {
         {"named-without-suffix", svg("#00ff00"), 1, {40, 20}, Qt::green},
         {"supplier.png", png({30, 12}, Qt::yellow), 2, {30, 12}, Qt::yellow},
         {"bitmap-named.svg", png({30, 12}, Qt::cyan), 1, {30, 12}, Qt::cyan},
+        {"drawn-by-the-build", pixels({30, 12}, Qt::magenta), 1, {30, 12}, Qt::magenta},
+        {"drawn-cut-short", pixels({30, 12}, Qt::magenta).chopped(4), 1, {40, 20}, Qt::transparent},
         {"broken.png", QByteArray("not a picture"), 1, {40, 20}, Qt::transparent},
         {"broken.svg", QByteArray("<svg broken"), 1, {40, 20}, Qt::transparent},
         {"missing.svg", QByteArray(), 2, {40, 20}, Qt::transparent},
@@ -80,6 +92,26 @@ TEST(BrandingPictures, TheDeliveredPicturesHaveTheirDesignSizes) {
     EXPECT_EQ(branding->ImageSupplierBranding->size(), QSize(350, 65));
     EXPECT_FALSE(branding->isVisible());
     EXPECT_EQ(FormDravenholmBranding(), branding) << "one branding form for the whole run";
+}
+
+// The pictures the build drew are read from the program itself, sharp at 2x, and are drawn
+// pictures, not the transparent stand-in of a picture that could not be read.
+TEST(BrandingPictures, TheDeliveredPicturesAreReadAtBothRatios) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const auto& [path, size] : {std::pair(":/branding/DravenholmBanner", QSize(578, 81)),
+                                         std::pair(":/branding/SupplierLogo", QSize(350, 65))}) {
+            SCOPED_TRACE(std::string(path) + " at " + std::to_string(ratio));
+            const QPixmap pixmap = LoadBrandingPicture(QLatin1String(path), size, ratio);
+            EXPECT_EQ(pixmap.size(), size * ratio);
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+            const QImage image = pixmap.toImage();
+            int opaque = 0;
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3)
+                    opaque += qAlpha(image.pixel(x, y)) == 255;
+            EXPECT_GT(opaque, image.width() * image.height() / 9 / 4);
+        }
+    }
 }
 
 } // namespace
