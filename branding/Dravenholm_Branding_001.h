@@ -41,9 +41,9 @@ void CreateFormDravenholmBranding();
 
 // Loads a branding picture from a file or resource path. A vector picture (SVG, told by its
 // content) is drawn at the given logical size and device pixel ratio; a bitmap (PNG, JPEG,
-// BMP, or the pixels of a picture the build drew, platform/PixelPicture.h) is used as it is, and at a ratio above 1 a bitmap named path + "@2x", where there is
-// one, is used at half its pixel size. A missing or unreadable file gives a transparent
-// picture of the logical size.
+// BMP, or the pixels of a picture the build drew, platform/PixelPicture.h) is used as it is, and at
+// a ratio above 1 a bitmap named path + "@2x", where there is one, is used at half its pixel size.
+// A missing or unreadable file gives a transparent picture of the logical size.
 QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal devicePixelRatio);
 
 } // namespace dravenholm
