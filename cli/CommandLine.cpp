@@ -76,13 +76,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-std::string trimmedName(UnitIndex unit, Spelling spelling) {
-    std::string_view name = UnitName(unit, spelling);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
-    return std::string(name);
-}
-
 std::string_view refusalReason(EntryCheck check) {
     switch (check) {
     case EntryCheck::BelowAbsoluteZero:
@@ -149,9 +142,9 @@ int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std:
     const CategoryRange range = CategoryRanges[found.front()];
     std::size_t column = 0;
     for (UnitIndex unit = range.first; unit < range.first + range.count; ++unit)
-        column = std::max(column, width(trimmedName(unit, spelling)));
+        column = std::max(column, width(TrimmedUnitName(unit, spelling)));
     for (UnitIndex unit = range.first; unit < range.first + range.count; ++unit) {
-        std::string line = trimmedName(unit, spelling);
+        std::string line(TrimmedUnitName(unit, spelling));
         const std::vector<std::string> aliases = UnitAliases(unit);
         if (!aliases.empty()) {
             line.append(column - width(line) + 2, ' ');

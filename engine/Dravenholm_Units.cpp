@@ -104,6 +104,13 @@ std::string_view UnitName(UnitIndex unit, Spelling spelling) {
     return unit < UnitCount ? UnitNames(spelling)[unit] : std::string_view{};
 }
 
+std::string_view TrimmedUnitName(UnitIndex unit, Spelling spelling) {
+    std::string_view name = UnitName(unit, spelling);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return name;
+}
+
 const std::array<std::string_view, UnitCount>& UnitNames(Spelling spelling) {
     return spelling == Spelling::USA ? UnitNamesUSA : UnitNamesEurope;
 }

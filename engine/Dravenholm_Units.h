@@ -30,6 +30,9 @@ extern const std::array<std::string_view, UnitCount> UnitNamesUSA;
 
 // The name of a unit in the given spelling; empty for an index that names no unit.
 std::string_view UnitName(UnitIndex unit, Spelling spelling);
+// The same without the spaces some catalogue names are padded with at the end, as a name is
+// written in running text ("75 Watt = …").
+std::string_view TrimmedUnitName(UnitIndex unit, Spelling spelling);
 // The name table of a spelling.
 const std::array<std::string_view, UnitCount>& UnitNames(Spelling spelling);
 // The category a unit belongs to, -1 for an index that names no unit.

@@ -8,10 +8,7 @@ namespace dravenholm {
 namespace {
 
 std::string nameOf(UnitIndex u, Spelling spelling) {
-    std::string_view name = UnitName(u, spelling);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
-    return std::string(name);
+    return std::string(TrimmedUnitName(u, spelling));
 }
 
 bool isAngleFunction(UnitIndex u) {

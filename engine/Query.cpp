@@ -308,11 +308,8 @@ ParsedQuery ParseQuery(std::string_view text) {
 }
 
 std::string UnitWithCategory(UnitIndex unit, Spelling spelling) {
-    std::string_view name = UnitName(unit, spelling);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
     const int category = CategoryOfUnit(unit);
-    std::string text(name);
+    std::string text(TrimmedUnitName(unit, spelling));
     if (category >= 0)
         text.append(" (").append(CategoryNames[category]).append(")");
     return text;
@@ -327,10 +324,7 @@ std::string QueryProblemText(const ParsedQuery& query, Spelling spelling) {
             if (withCategory) {
                 list.append(UnitWithCategory(unit, spelling));
             } else {
-                std::string_view name = UnitName(unit, spelling);
-                while (!name.empty() && name.back() == ' ')
-                    name.remove_suffix(1);
-                list.append(name);
+                list.append(TrimmedUnitName(unit, spelling));
             }
         }
         return list;

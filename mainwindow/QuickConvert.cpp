@@ -141,7 +141,7 @@ void TFormQuickConvert::ListSuggestionsChoose() {
         return;
     // The unit being typed is replaced by the chosen unit's name.
     const auto unit = static_cast<UnitIndex>(item->data(SuggestionUnitRole).toInt());
-    const QString name = FromUtf8(UnitName(unit, CurrentSpelling())).trimmed();
+    const QString name = FromUtf8(TrimmedUnitName(unit, CurrentSpelling()));
     QString text = EditQuery->text();
     const QString last = LastName(parsed_);
     const qsizetype at = last.isEmpty() ? -1 : text.lastIndexOf(last);
