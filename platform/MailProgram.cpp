@@ -7,11 +7,6 @@ namespace dravenholm::platform {
 
 namespace {
 
-MailRunner& currentRunner() {
-    static MailRunner runner;
-    return runner;
-}
-
 MailRunResult runHelper(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(program);
@@ -35,19 +30,16 @@ MailRunResult runHelper(const QString& program, const QStringList& arguments) {
 
 } // namespace
 
+MailRunner& MailRunnerSlot() {
+    static MailRunner runner;
+    return runner;
+}
+
 MailRunResult RunMailProgram(const QStringList& arguments) {
     const QString program = QString::fromLatin1(MailHelperProgram);
-    if (const auto& runner = currentRunner())
+    if (const auto& runner = MailRunnerSlot())
         return runner(program, arguments);
     return runHelper(program, arguments);
-}
-
-ScopedMailRunner::ScopedMailRunner(MailRunner runner) : previous_(currentRunner()) {
-    currentRunner() = std::move(runner);
-}
-
-ScopedMailRunner::~ScopedMailRunner() {
-    currentRunner() = std::move(previous_);
 }
 
 } // namespace dravenholm::platform

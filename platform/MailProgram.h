@@ -2,6 +2,8 @@
 // The desktop's mail program, reached through its helper xdg-email, which opens the mail
 // program's compose window for the message its arguments describe.
 
+#include "ScopedSeam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,15 +29,7 @@ MailRunResult RunMailProgram(const QStringList& arguments);
 using MailRunner =
     std::function<MailRunResult(const QString& program, const QStringList& arguments)>;
 
-class ScopedMailRunner {
-public:
-    explicit ScopedMailRunner(MailRunner runner);
-    ~ScopedMailRunner();
-    ScopedMailRunner(const ScopedMailRunner&) = delete;
-    ScopedMailRunner& operator=(const ScopedMailRunner&) = delete;
-
-private:
-    MailRunner previous_;
-};
+MailRunner& MailRunnerSlot();
+using ScopedMailRunner = ScopedSeam<MailRunner, MailRunnerSlot>;
 
 } // namespace dravenholm::platform

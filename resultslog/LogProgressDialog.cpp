@@ -2,14 +2,10 @@
 
 namespace dravenholm::resultslog {
 
-namespace {
-
-ProgressWatcher& currentWatcher() {
+ProgressWatcher& ProgressWatcherSlot() {
     static ProgressWatcher watcher;
     return watcher;
 }
-
-} // namespace
 
 LogProgressDialog::LogProgressDialog(QWidget* parent, const QString& label)
     : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 100, parent)) {
@@ -33,19 +29,10 @@ LogProgress LogProgressDialog::phase(int from, int to) {
         const int value = total > 0 ? from + int((to - from) * (double(done) / double(total))) : to;
         if (value != dialog_->value())
             dialog_->setValue(value); // lets the window paint (the dialog is modal)
-        if (const auto& watcher = currentWatcher())
+        if (const auto& watcher = ProgressWatcherSlot())
             watcher(*dialog_);
         return !dialog_->wasCanceled();
     };
-}
-
-ScopedProgressWatcher::ScopedProgressWatcher(ProgressWatcher watcher)
-    : previous_(currentWatcher()) {
-    currentWatcher() = std::move(watcher);
-}
-
-ScopedProgressWatcher::~ScopedProgressWatcher() {
-    currentWatcher() = std::move(previous_);
 }
 
 } // namespace dravenholm::resultslog

@@ -3,6 +3,7 @@
 // longer than half a second, keeps the window painting, and offers Cancel.
 
 #include "LogControl.h"
+#include "ScopedSeam.h"
 
 #include <QProgressDialog>
 #include <QString>
@@ -34,15 +35,7 @@ private:
 // Called at every step of every progress dialog; tests use it to press Cancel part-way.
 using ProgressWatcher = std::function<void(QProgressDialog& dialog)>;
 
-class ScopedProgressWatcher {
-public:
-    explicit ScopedProgressWatcher(ProgressWatcher watcher);
-    ~ScopedProgressWatcher();
-    ScopedProgressWatcher(const ScopedProgressWatcher&) = delete;
-    ScopedProgressWatcher& operator=(const ScopedProgressWatcher&) = delete;
-
-private:
-    ProgressWatcher previous_;
-};
+ProgressWatcher& ProgressWatcherSlot();
+using ScopedProgressWatcher = platform::ScopedSeam<ProgressWatcher, ProgressWatcherSlot>;
 
 } // namespace dravenholm::resultslog
