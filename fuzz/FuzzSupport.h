@@ -23,6 +23,20 @@ namespace dravenholm::fuzz {
     std::abort();
 }
 
+// What UTF-16 text becomes once written as UTF-8 and read back: every lone surrogate is
+// U+FFFD, surrogate pairs stay. Written here apart from the program's codec, as the expectation.
+inline std::u16string AfterUtf8RoundTrip(std::u16string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
+        const bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            ++i;
+        else if (high || low)
+            text[i] = u'\uFFFD';
+    }
+    return text;
+}
+
 // UTF-16 text shown as ASCII with \uXXXX escapes, for failure messages.
 inline std::string Show(std::u16string_view text) {
     std::string out = "\"";

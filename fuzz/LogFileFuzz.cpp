@@ -5,9 +5,11 @@
 #include "FuzzSupport.h"
 #include "LogFileFormat.h"
 
+#include <utility>
 #include <vector>
 
 using namespace dravenholm::resultslog;
+using dravenholm::fuzz::AfterUtf8RoundTrip;
 using dravenholm::fuzz::FuzzInput;
 using dravenholm::fuzz::Show;
 
@@ -77,16 +79,8 @@ void checkAnyLines(FuzzInput& input) {
         lines.back().push_back(c);
         expected.back().push_back(c);
     }
-    for (auto& line : expected) {
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const bool high = line[i] >= 0xD800 && line[i] <= 0xDBFF;
-            const bool low = line[i] >= 0xDC00 && line[i] <= 0xDFFF;
-            if (high && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF)
-                ++i;
-            else if (high || low)
-                line[i] = u'\uFFFD';
-        }
-    }
+    for (auto& line : expected)
+        line = AfterUtf8RoundTrip(std::move(line));
     checkWrittenReadsBack(lines, expected);
 }
 

@@ -7,6 +7,7 @@
 #include "SettingsFile.h"
 
 using namespace dravenholm;
+using dravenholm::fuzz::AfterUtf8RoundTrip;
 using dravenholm::fuzz::FuzzInput;
 using dravenholm::fuzz::Show;
 
@@ -65,15 +66,7 @@ SavedSettings closingSettings(FuzzInput& input, SavedSettings& expected) {
 
     // Read back, a lone surrogate is U+FFFD (the file is UTF-8).
     expected = s;
-    auto& value = expected.value;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const bool high = value[i] >= 0xD800 && value[i] <= 0xDBFF;
-        const bool low = value[i] >= 0xDC00 && value[i] <= 0xDFFF;
-        if (high && i + 1 < value.size() && value[i + 1] >= 0xDC00 && value[i + 1] <= 0xDFFF)
-            ++i;
-        else if (high || low)
-            value[i] = u'\uFFFD';
-    }
+    expected.value = AfterUtf8RoundTrip(std::move(expected.value));
     return s;
 }
 
