@@ -16,7 +16,6 @@
 
 #include <QEvent>
 #include <QTimer>
-#include <csignal>
 
 #include <cstdio>
 #include <functional>
@@ -115,10 +114,6 @@ int main(int argc, char** argv) {
     EndWithWindow ending;
     window.installEventFilter(&ending);
     window.show(); // its first show runs FormShow
-    if (getenv("STOPATSHOW")) {
-        QCoreApplication::processEvents();
-        raise(SIGSTOP);
-    }
     app.exec();
     return 0;
 }
