@@ -17,8 +17,7 @@ namespace {
 class DeferredIconEngine : public QIconEngine {
 public:
     DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
-        : style_(const_cast<QStyle*>(style)), which_(which), widget_(const_cast<QWidget*>(widget)) {
-    }
+        : style_(style), which_(which), widget_(widget) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -48,15 +47,15 @@ public:
 private:
     const QIcon& icon() {
         if (!icon_) {
-            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            const QStyle* style = style_ ? style_.get() : QApplication::style();
             icon_ = style->standardIcon(which_, nullptr, widget_);
         }
         return *icon_;
     }
 
-    QPointer<QStyle> style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
-    QPointer<QWidget> widget_;
+    QPointer<const QWidget> widget_;
     std::optional<QIcon> icon_;
 };
 

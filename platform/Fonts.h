@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QFont>
 
-class QWidget;
-
 #include <thread>
+
+class QWidget;
 
 namespace dravenholm::platform {
 
