@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -68,22 +70,29 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::st
     return pid;
 }
 
+// Starts a server that prints where it can be reached as the first line of its output, and
+// reads that line: the process (-1 when it could not start) and the line (empty then).
+std::pair<pid_t, std::string> startServer(const std::vector<std::string>& arguments) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {-1, {}};
+    const pid_t pid = spawn(arguments, {}, pipeFds[1]);
+    close(pipeFds[1]);
+    std::string line;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    close(pipeFds[0]);
+    return {pid, line};
+}
+
 // One Xvfb for the whole run.
 class XServer {
 public:
     XServer() {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        pid_ = spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
-                      "-nolisten", "tcp"},
-                     {}, pipeFds[1]);
-        close(pipeFds[1]);
         std::string number;
-        char c;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(pipeFds[0]);
+        std::tie(pid_, number) = startServer({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+                                              "1280x1024x24", "-nolisten", "tcp"});
         if (number.empty())
             return;
         display_ = ":" + number;
@@ -171,16 +180,8 @@ public:
             address_ = address;
             return;
         }
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        pid_ = spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1"}, {},
-                     pipeFds[1]);
-        close(pipeFds[1]);
-        char c;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-            address_ += c;
-        close(pipeFds[0]);
+        std::tie(pid_, address_) =
+            startServer({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1"});
     }
     ~SessionBus() {
         if (pid_ > 0) {
