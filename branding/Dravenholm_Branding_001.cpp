@@ -53,28 +53,23 @@ QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal device
         chosen = path + QStringLiteral("@2x");
         bitmapRatio = 2.0;
     }
-    // A picture the build drew is kept uncompressed among the program's resources and read
-    // where it lies.
+    // The bytes of a picture kept uncompressed among the program's resources (the build keeps
+    // its pictures so) are taken where they lie; a file is read.
+    QByteArray data;
     if (const QResource resource(chosen);
         resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        const QByteArrayView bytes(reinterpret_cast<const char*>(resource.data()),
-                                   qsizetype(resource.size()));
-        if (platform::IsPixelPicture(bytes)) {
-            QImage image = platform::ReadPixelPicture(bytes);
-            if (image.isNull())
-                return empty();
-            image.setDevicePixelRatio(bitmapRatio);
-            return QPixmap::fromImage(std::move(image));
-        }
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       std::min(resource.size(), MaxBrandingPictureBytes));
+    } else {
+        QFile file(chosen);
+        if (!file.open(QIODevice::ReadOnly))
+            return empty();
+        // Read at the file's size where it has one: a read of the largest size sets that much
+        // memory aside first.
+        const qint64 size = file.size();
+        data =
+            file.read(size > 0 ? std::min(size, MaxBrandingPictureBytes) : MaxBrandingPictureBytes);
     }
-    QFile file(chosen);
-    if (!file.open(QIODevice::ReadOnly))
-        return empty();
-    // Read at the file's size where it has one: a read of the largest size sets that much
-    // memory aside first.
-    const qint64 size = file.size();
-    QByteArray data =
-        file.read(size > 0 ? std::min(size, MaxBrandingPictureBytes) : MaxBrandingPictureBytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
 
@@ -90,7 +85,7 @@ QPixmap LoadBrandingPicture(const QString& path, QSize logicalSize, qreal device
     // A bitmap is used as it is, one pixel per pixel of the window's design.
     QImage image;
     if (platform::IsPixelPicture(data))
-        image = platform::ReadPixelPicture(data); // drawn by the build, given as a file
+        image = platform::ReadPixelPicture(data); // drawn by the build
     else if (data.startsWith("\x89PNG"))
         image = platform::ReadImage(&buffer, "png");
     else if (data.startsWith("\xFF\xD8\xFF"))
