@@ -36,8 +36,12 @@ Options:
   --version            show the version
 
 A query is a value, a unit, and the unit to convert to, with "to", "in" or a space
-between the units. Units are found by name or alias in either spelling; the value
-takes the locale's decimal separator or ".". Results use the locale's separators.
+between the units. Units are found by name or alias in either spelling; a symbol
+keeps its case (mW is not MW), another case is read only where no other unit could
+be meant. In the value, the locale's decimal separator is the decimal point; the
+other of "." and "," groups thousands where it splits the whole part into groups of
+three ("1,000" or "1.000,5"), and is otherwise a decimal point too ("2,5" or "2.5").
+Results use the locale's separators.
 
 Exit status:
   0  success

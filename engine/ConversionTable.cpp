@@ -1,6 +1,5 @@
 #include "ConversionTable.h"
 
-#include "NumberFormat.h"
 #include "NumberReading.h"
 
 #include <cmath>
@@ -34,56 +33,8 @@ void fill(TableRows& rows, double start, double step, std::int64_t count) {
     }
 }
 
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
-}
-
-// The text without the thousands separators when they stand between groups of three digits in
-// the whole-number part: -?d{1,3}(,ddd)+ followed by nothing or a decimal mark and digits.
-// Empty when they do not, or when there is none.
-std::u16string withoutGrouping(std::u16string_view text, char16_t thousands, char16_t decimal,
-                               int& separators, bool& decimalAfter) {
-    separators = 0;
-    decimalAfter = false;
-    std::u16string plain;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == u'-')
-        plain.push_back(text[i++]);
-    int groupDigits = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (isDigit(c)) {
-            ++groupDigits;
-            if (groupDigits > 3)
-                return {};
-            plain.push_back(c);
-        } else if (c == thousands) {
-            if (groupDigits == 0 || (separators > 0 && groupDigits != 3))
-                return {};
-            ++separators;
-            groupDigits = 0;
-        } else {
-            break;
-        }
-    }
-    if (separators == 0 || groupDigits != 3)
-        return {};
-    if (i < text.size()) {
-        if (text[i] != u'.' && text[i] != decimal)
-            return {};
-        decimalAfter = true;
-        plain.push_back(decimal);
-        for (++i; i < text.size(); ++i) {
-            if (!isDigit(text[i]))
-                return {};
-            plain.push_back(text[i]);
-        }
-    }
-    return plain;
 }
 
 } // namespace
@@ -157,41 +108,15 @@ std::string TableProblemText(const TableRows& rows) {
 }
 
 int TypedDecimals(std::u16string_view text) {
-    const char16_t separator = NumberFormat().decimalSeparator;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'.' || (separator != 0 && text[i] == separator) || text[i] == u',') {
-            int digits = 0;
-            for (std::size_t j = i + 1; j < text.size() && isDigit(text[j]); ++j)
-                ++digits;
-            return digits;
-        }
-    }
-    return 0;
+    const std::optional<TypedNumber> number = ReadTypedNumber(text);
+    return number ? number->decimals : 0;
 }
 
 bool ReadPastedNumber(std::u16string_view text, double& value) {
-    const NumberFormatSettings& format = NumberFormat();
-    const char16_t thousands = format.thousandsSeparator;
-    const char16_t decimal = format.decimalSeparator;
-    if (thousands != 0 && thousands != decimal) {
-        int separators = 0;
-        bool decimalAfter = false;
-        const std::u16string plain =
-            withoutGrouping(text, thousands, decimal, separators, decimalAfter);
-        // "." always reads as a decimal mark: as the thousands separator it groups only where
-        // it cannot be one, twice or before the decimal separator.
-        const bool grouping =
-            !plain.empty() && (thousands != u'.' || separators > 1 || decimalAfter);
-        if (grouping) {
-            bool valid = false;
-            value = ReadNumericEntry(plain, valid, true, true);
-            if (valid)
-                return true;
-        }
-    }
-    bool valid = false;
-    value = ReadNumericEntry(text, valid, true, true);
-    return valid;
+    const std::optional<TypedNumber> number = ReadTypedNumber(text);
+    if (number)
+        value = number->value;
+    return number.has_value();
 }
 
 std::vector<PastedValue> ReadPastedValues(std::u16string_view text) {
@@ -218,7 +143,11 @@ std::vector<PastedValue> ReadPastedValues(std::u16string_view text) {
         PastedValue value;
         value.line = line;
         value.text = std::u16string(row);
-        value.isNumber = ReadPastedNumber(row, value.value);
+        if (const std::optional<TypedNumber> number = ReadTypedNumber(row)) {
+            value.isNumber = true;
+            value.value = number->value;
+            value.entry = EntryTextOfReading(number->plain);
+        }
         values.push_back(std::move(value));
     }
     return values;

@@ -43,8 +43,8 @@ TableRows TableRowsToEnd(double start, double step, double end);
 // The problem in a sentence for the dialog; empty for None.
 std::string TableProblemText(const TableRows& rows);
 
-// The number of digits after the decimal mark ("." or the user's separator) of a typed number:
-// "0.0625" -> 4, "12" -> 0.
+// The number of digits after the decimal point of a typed number, read as ReadTypedNumber
+// reads it: "0.0625" -> 4, "12" -> 0, "1,000" -> 0 where "," groups thousands.
 int TypedDecimals(std::u16string_view text);
 
 // One non-blank line of pasted text.
@@ -52,14 +52,12 @@ struct PastedValue {
     std::size_t line = 0; // 1-based, blank lines counted
     std::u16string text;  // the line without surrounding spaces and tabs
     bool isNumber = false;
-    double value = 0; // when isNumber; may be negative or zero
+    double value = 0;     // when isNumber; may be negative or zero
+    std::u16string entry; // when isNumber: the value as read, as the entry field holds it
 };
 
 // The values of pasted text, one a line. Lines end in CR LF, LF or CR; blank lines are skipped.
-// A value is read as the entry field reads it ("." and the user's decimal separator), and may
-// carry the user's thousands separator between groups of three digits ("1,234.5" where "," is
-// it). Where that separator also reads as a decimal mark, a single one without a decimal
-// separator after it ("1.234" where "." is the thousands separator) is a decimal mark.
+// A value is read as every typed number is (ReadTypedNumber).
 std::vector<PastedValue> ReadPastedValues(std::u16string_view text);
 
 // One line's value as above; false when it is not a number.

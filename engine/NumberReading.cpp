@@ -48,7 +48,142 @@ bool toPlainNumber(std::u16string_view text, char16_t separator, std::string& pl
     return any;
 }
 
+// The digits of a plain "digits[.digits]" text as a double: false when too large to hold; too
+// small to hold is zero.
+bool fromPlainDigits(std::string_view digits, double& value) {
+    value = 0;
+    if (digits == ".")
+        return true;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (digits.find_first_not_of("0.") < digits.find('.'))
+            return false;
+        value = 0;
+        return true;
+    }
+    return result.ec == std::errc() && result.ptr == digits.data() + digits.size() &&
+           std::isfinite(value);
+}
+
+bool isSpaceSeparator(char16_t c) {
+    return c == u'\u00A0' || c == u'\u202F';
+}
+
+// The whole part split by one kind of separator into groups of three: "1,234,567".
+bool isGrouped(std::u16string_view whole, char16_t separator) {
+    std::size_t groups = 0, digits = 0;
+    for (std::size_t i = 0; i <= whole.size(); ++i) {
+        if (i < whole.size() && isDigit(whole[i])) {
+            if (digits == 0 && groups == 0 && whole[i] == u'0')
+                return false;
+            ++digits;
+            continue;
+        }
+        if (i < whole.size() && whole[i] != separator)
+            return false;
+        if (groups == 0 ? (digits < 1 || digits > 3) : digits != 3)
+            return false;
+        ++groups;
+        digits = 0;
+    }
+    return groups > 1;
+}
+
 } // namespace
+
+std::optional<TypedNumber> ReadTypedNumber(std::u16string_view text) {
+    const NumberFormatSettings& format = NumberFormat();
+    // The decimal point: the locale's where it can stand as one, else ".".
+    const char16_t point =
+        IsDecimalSeparatorCharacter(format.decimalSeparator, format.decimalSeparator)
+            ? format.decimalSeparator
+            : u'.';
+    const char16_t other = point == u',' ? u'.' : u',';
+    const char16_t thousands = format.thousandsSeparator;
+    auto isGroupCharacter = [&](char16_t c) {
+        if (c == point)
+            return false;
+        if (c == other || (thousands != 0 && c == thousands))
+            return true;
+        return isSpaceSeparator(c) && isSpaceSeparator(thousands);
+    };
+
+    std::u16string_view body = text;
+    const bool negative = !body.empty() && body.front() == u'-';
+    if (negative)
+        body.remove_prefix(1);
+    std::size_t points = 0, pointAt = body.size();
+    char16_t group = 0;
+    std::size_t groupCount = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char16_t c = body[i];
+        if (isDigit(c))
+            continue;
+        if (c == point) {
+            ++points;
+            pointAt = i;
+        } else if (isGroupCharacter(c)) {
+            if (group != 0 && c != group)
+                return std::nullopt; // two kinds of separator besides the point
+            group = c;
+            ++groupCount;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (points > 1)
+        return std::nullopt;
+
+    std::u16string_view whole = body.substr(0, pointAt);
+    std::u16string_view fraction =
+        pointAt < body.size() ? body.substr(pointAt + 1) : std::u16string_view();
+    bool grouped = false;
+    if (group != 0) {
+        if (fraction.find(group) != std::u16string_view::npos)
+            return std::nullopt;
+        grouped = isGrouped(whole, group);
+        if (!grouped) {
+            // Not a grouping: a single "." or "," without a decimal point is one.
+            if (points > 0 || groupCount > 1 || (group != u'.' && group != u','))
+                return std::nullopt;
+            pointAt = body.find(group);
+            whole = body.substr(0, pointAt);
+            fraction = body.substr(pointAt + 1);
+            points = 1;
+        }
+    }
+
+    std::string plain;
+    plain.reserve(body.size());
+    for (char16_t c : whole)
+        if (isDigit(c))
+            plain.push_back(static_cast<char>(c));
+    const bool anyDigit = !plain.empty() || !fraction.empty();
+    if (!anyDigit)
+        return std::nullopt;
+    if (points > 0) {
+        plain.push_back('.');
+        for (char16_t c : fraction)
+            plain.push_back(static_cast<char>(c));
+    }
+    TypedNumber number;
+    if (!fromPlainDigits(plain, number.value))
+        return std::nullopt;
+    if (negative)
+        number.value = -number.value;
+    number.decimals = static_cast<int>(fraction.size());
+    number.plain = negative ? "-" + plain : std::move(plain);
+    return number;
+}
+
+std::u16string EntryTextOfReading(std::string_view plain) {
+    std::u16string text;
+    text.reserve(plain.size());
+    for (const char c : plain)
+        text.push_back(c == '.' ? decimalSeparator() : static_cast<char16_t>(c));
+    return text;
+}
 
 bool IsDecimalSeparatorCharacter(char16_t c, char16_t separator) {
     return c == separator && c != 0 && c <= LastClassCharacter;
@@ -91,19 +226,7 @@ double ReadNumericEntry(std::u16string_view text, bool& valid, bool allowZero, b
     if (negative)
         digits.remove_prefix(1);
     double value = 0;
-    if (digits != ".") { // a lone separator reads as 0
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                            std::chars_format::fixed);
-        if (result.ec == std::errc::result_out_of_range) {
-            // Too large is no number; too small to hold is zero.
-            if (digits.find_first_not_of("0.") < digits.find('.'))
-                return -1;
-            value = 0;
-        } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-            return -1;
-        }
-    }
-    if (!std::isfinite(value))
+    if (!fromPlainDigits(digits, value)) // a lone separator reads as 0
         return -1;
     if (negative)
         value = -value;

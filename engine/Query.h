@@ -1,11 +1,14 @@
 #pragma once
 // A conversion typed as one line: "350 °F to °C", "75 W MW", "100 km/h in mph",
-// "2,5 ft in cm". The value is read as the entry field reads it (the user's decimal separator
-// or "."); the units are found by name or alias, and a name several units answer to is
-// decided by the other unit's category where that leaves one reading.
+// "2,5 ft in cm". The value is read by the one reader of typed numbers (ReadTypedNumber); the
+// units are found by name or alias (FindUnit), and a name several units answer to is decided
+// by the other unit's category where that leaves one reading. Readings of units of one
+// definition (the litre of Liquid measure and of Volume / Capacity) are one reading: the first
+// category's is taken. Reading costs time and memory in proportion to the length of the line.
 
 #include "UnitAliases.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +25,9 @@ enum class QueryKind {
 
 enum class QueryProblem {
     None,
-    NotANumber,          // the value is not a plain decimal number
+    NotANumber,          // the value is not a number by the rule of typed numbers
     UnknownUnit,         // a unit name that no unit answers to
-    AmbiguousUnit,       // a unit name several units answer to, with nothing to decide
+    AmbiguousUnit,       // a unit name units of different definitions answer to
     DifferentCategories, // two units that do not convert into each other
 };
 
@@ -35,26 +38,39 @@ struct QueryReading {
     friend bool operator==(const QueryReading&, const QueryReading&) = default;
 };
 
+// A stretch of the typed line, in bytes of its UTF-8.
+struct TextSpan {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    bool empty() const { return length == 0; }
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
 struct ParsedQuery {
     QueryKind kind = QueryKind::Empty;
     QueryProblem problem = QueryProblem::None;
 
     bool hasValue = false;
-    double value = 0;      // as read, when hasValue (may be negative or zero)
-    std::string valueText; // the value as typed
+    double value = 0;       // as read, when hasValue (may be negative or zero)
+    std::string valueText;  // the value as typed
+    std::string valuePlain; // the value as read, without grouping, "." its point: "-1234.5"
+    int valueDecimals = 0;  // digits after its decimal point
 
     std::string fromText; // the unit names as typed
     std::string toText;
+    TextSpan valueSpan, fromSpan, toSpan;
 
     // Every reading that fits the names (several when the query is ambiguous).
     std::vector<QueryReading> readings;
-    // The reading, when there is exactly one.
+    // The reading, when the names leave one (of units of one definition, the first category's).
     UnitIndex from = NoUnit;
     UnitIndex to = NoUnit;
 
-    // For a problem: the name it concerns and the units it could mean (ambiguous) or the
-    // nearest names (unknown); for different categories, the two units.
+    // For a problem: the name it concerns, where it stands, and the units it could mean
+    // (ambiguous: one of each definition) or the suggestions (unknown); for different
+    // categories, the two units.
     std::string problemName;
+    TextSpan problemSpan;
     std::vector<UnitIndex> problemUnits;
 
     bool ok() const { return kind != QueryKind::Empty && problem == QueryProblem::None; }
@@ -62,12 +78,15 @@ struct ParsedQuery {
 
 ParsedQuery ParseQuery(std::string_view text);
 
+// The most suggestions a query's problem lists.
+inline constexpr std::size_t QuerySuggestionCount = 6;
+
 // The problem of a parsed query in a sentence, unit names in the given spelling:
-//   unknown unit "furlong/fortnight" (nearest: furlong, ...)
-//   "gallon" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure), ...
-//   "kg (kilogram)" (Mass / Weight) and "m (metre)" (Length) do not convert into each other
+//   no unit "mW"; nearest: MW (Megawatt) (Power), Watt (Power)
+//   "gallon" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure)
+//   "kg" (Mass / Weight) and "m" (Length) are units of different categories
 //   "1,2,3" is not a number
-// Empty when the query has no problem.
+// A very long name is shown cut short. Empty when the query has no problem.
 std::string QueryProblemText(const ParsedQuery& query, Spelling spelling);
 
 // A unit's name for messages and lists: the name in the spelling, without the trailing

@@ -1,403 +1,18 @@
-// The aliases of the units: one row per unit, as the catalogue is, with the names and symbols
-// people type for it beside the catalogue names (which, and the part of a name before a closing
-// bracket - "kJ" of "kJ (kilojoule)" - count without being listed here).
+// Finding a unit by what people type: the catalogue names in both spellings, the part of a
+// name before a closing bracket, and the names and symbols each catalogue row lists.
 
 #include "UnitAliases.h"
 
+#include "UnitTable.h"
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <tuple>
 
 namespace dravenholm {
 
 namespace {
-
-struct AliasRow {
-    UnitIndex index;
-    std::string_view aliases; // separated by "|"
-};
-
-// clang-format off
-constexpr AliasRow kAliasRows[UnitCount] = {
-    // 0 Acceleration
-    {0, ""},
-    {1, ""},
-    {2, "in/sec²|in/s²"},
-    {3, "foot/sec²|feet/sec²"},
-    {4, "gravity|gn|standard gravity"},
-
-    // 1 Angles
-    {5, "deg|degree|°"},
-    {6, "rad|radian"},
-    {7, "sin|sine"},
-    {8, "cos|cosine"},
-    {9, "tan|tangent"},
-    {10, "arcsec|arcseconds|second of arc|″"},
-    {11, "arcmin|arcminutes|minute of arc|′"},
-    {12, "circle|turn|full turn"},
-    {13, "half circle|1/2 circle"},
-    {14, "quarter circle|quadrant|right angle"},
-    {15, "sextant"},
-    {16, "octant"},
-    {17, ""},
-    {18, ""},
-    {19, ""},
-
-    // 2 Area
-    {20, "square millimetre|square millimeter|sq mm"},
-    {21, "square centimetre|square centimeter|sq cm"},
-    {22, "square metre|square meter|sq m|sqm"},
-    {23, "square inch|sq in|sq inch"},
-    {24, "square foot|square feet|sq ft|sqft"},
-    {25, "square yard|sq yd"},
-    {26, "ha"},
-    {27, "ac"},
-    {28, "km²|square kilometre|square kilometer"},
-    {29, "mi²|square mile|sq mi"},
-    {30, ""},
-    {31, ""},
-    {32, ""},
-    {33, ""},
-    {34, ""},
-    {35, ""},
-
-    // 3 Circular measure
-    {36, ""},
-    {37, ""},
-    {38, ""},
-    {39, ""},
-
-    // 4 Density
-    {40, "g/mm³"},
-    {41, "g/cm³|g/ml|g/mL"},
-    {42, "g/m³"},
-    {43, "g/l|g/L"},
-    {44, ""},
-    {45, ""},
-    {46, ""},
-    {47, "kg/l|kg/L"},
-    {48, "oz/in³"},
-    {49, "oz/ft³"},
-    {50, "oz/yd³"},
-    {51, ""},
-    {52, ""},
-    {53, ""},
-    {54, ""},
-    {55, ""},
-    {56, ""},
-    {57, ""},
-    {58, "t/m³"},
-    {59, ""},
-    {60, ""},
-    {61, ""},
-    {62, ""},
-    {63, "t/ft³"},
-    {64, ""},
-    {65, ""},
-    {66, ""},
-    {67, ""},
-    {68, "t/yd³"},
-
-    // 5 Energy
-    {69, "N·m|Nm|newton metre|newton meter"},
-    {70, "kgm|kgf·m|kgf-m"},
-    {71, "ft·lb|ft-lbf|ft·lbf|foot-pound|foot pound"},
-    {72, "British thermal unit"},
-    {73, "J"},
-    {74, "kilojoule"},
-    {75, "kilocalorie"},
-
-    // 6 Flow Rate (volume)
-    {76, "litre/sec|liter/sec|lps"},
-    {77, "litre/min|liter/min|lpm"},
-    {78, "litre/hour|liter/hour|lph"},
-    {79, ""},
-    {80, ""},
-    {81, ""},
-    {82, "ml/sec|millilitre/sec|milliliter/sec|cc/sec"},
-    {83, "ml/min|millilitre/min|milliliter/min|cc/min"},
-    {84, "ml/hour|millilitre/hour|milliliter/hour|cc/hour"},
-    {85, "cumec"},
-    {86, ""},
-    {87, ""},
-    {88, ""},
-    {89, ""},
-    {90, ""},
-    {91, "cfs"},
-    {92, "cfm"},
-    {93, "cfh"},
-    {94, "gpm|gal/min|US gpm|gallon USA/min"},
-    {95, "gpm|gal/min|UK gpm|gallon UK/min"},
-    {96, "MGD"},
-    {97, "MGD"},
-    {98, "bbl/min|barrel/min"},
-    {99, "bbl/hour|barrel/hour"},
-    {100, "bbl/day|barrel/day|bpd"},
-
-    // 7 Flow Rate (mass)
-    {101, "g/sec"},
-    {102, "g/min"},
-    {103, "g/hour"},
-    {104, "kg/sec"},
-    {105, "kg/min"},
-    {106, "kg/hour"},
-    {107, "oz/sec"},
-    {108, "oz/min"},
-    {109, "oz/hour"},
-    {110, ""},
-    {111, ""},
-    {112, ""},
-    {113, ""},
-    {114, ""},
-    {115, ""},
-    {116, ""},
-    {117, ""},
-    {118, ""},
-    {119, ""},
-    {120, ""},
-    {121, "t/hour|tonne/hour"},
-    {122, ""},
-    {123, ""},
-    {124, "t/day|tonne/day"},
-
-    // 8 Force
-    {125, "N"},
-    {126, "kgf|kp|kilogram-force"},
-    {127, "dyn"},
-    {128, "lbf|pound-force"},
-    {129, "short ton-force"},
-    {130, "long ton-force"},
-    {131, "tf|metric ton-force"},
-
-    // 9 Frequency
-    {132, "hertz"},
-    {133, "kilohertz"},
-    {134, "megahertz"},
-    {135, "cps|cycle/sec"},
-    {136, "cycle/min"},
-    {137, "cycle/hour"},
-    {138, "rps|rev/sec"},
-    {139, "RPM|rev/min|r/min"},
-    {140, "rph|rev/hour"},
-    {141, "rad/sec"},
-    {142, "rad/min"},
-    {143, "rad/hour"},
-    {144, "deg/sec|°/sec"},
-    {145, "deg/min|°/min"},
-    {146, "deg/hour|°/hour"},
-
-    // 10 Fuel consumption
-    {147, "km/l|kmpl"},
-    {148, ""},
-    {149, ""},
-    {150, "mi/l"},
-    {151, "mpg|US mpg|mpg USA"},
-    {152, "mpg|UK mpg|mpg UK"},
-    {153, "l/km"},
-    {154, ""},
-    {155, ""},
-    {156, "l/mile|l/mi"},
-    {157, ""},
-    {158, ""},
-
-    // 11 Length
-    {159, "millimetre|millimeter"},
-    {160, "centimetre|centimeter"},
-    {161, "metre|meter"},
-    {162, "kilometre|kilometer"},
-    {163, "in|″"},
-    {164, "foot|feet|′"},
-    {165, "yard"},
-    {166, "mi"},
-    {167, "hh"},
-    {168, "fur"},
-    {169, "ftm"},
-    {170, "cable"},
-    {171, "cable"},
-    {172, "nmi"},
-    {173, "Å|ångström"},
-    {174, "µm|μm|um|micrometre|micrometer"},
-    {175, "µin|uin"},
-    {176, "AU"},
-    {177, "ly|light year|light-year"},
-
-    // 12 Lighting
-    {178, "lm/cm²|phot"},
-    {179, "lux|lx|lm/m²"},
-    {180, "lm/in²"},
-    {181, "lm/ft²"},
-    {182, "fc|footcandle|foot candle"},
-
-    // 13 Liquid measure
-    {183, "ml|cc|cm³"},
-    {184, "l|ltr"},
-    {185, "hl"},
-    {186, "kl"},
-    {187, "gallon|gal|US gallon|US gal"},
-    {188, "gallon|gal|imperial gallon|UK gallon|imp gal"},
-    {189, "pint|pt|US pint"},
-    {190, "pint|pt|imperial pint|UK pint"},
-    {191, "quart|qt|US quart"},
-    {192, "quart|qt|imperial quart|UK quart"},
-    {193, "fluid ounce|fl oz|floz|US fl oz"},
-    {194, "fluid ounce|fl oz|floz|imperial fl oz|UK fl oz"},
-    {195, "barrel|bbl|oil barrel"},
-
-    // 14 Mass / Weight
-    {196, "mg"},
-    {197, "g"},
-    {198, "kilogram|kilo"},
-    {199, "ounce"},
-    {200, "pound|lbs|lbm"},
-    {201, "st"},
-    {202, ""},
-    {203, "cwt|short hundredweight"},
-    {204, "cwt|long hundredweight"},
-    {205, "ton|short ton"},
-    {206, "ton|long ton"},
-    {207, "t|metric ton|metric tonne"},
-
-    // 15 Power
-    {208, "W"},
-    {209, "kilowatt"},
-    {210, "megawatt"},
-    {211, "J/sec"},
-    {212, "J/min"},
-    {213, "J/hour"},
-    {214, "kgm/sec"},
-    {215, "kgm/min"},
-    {216, "kgm/hour"},
-    {217, "Nm/sec"},
-    {218, "Nm/min"},
-    {219, "Nm/hour"},
-    {220, ""},
-    {221, ""},
-    {222, ""},
-    {223, "hp|horse power|horsepower|bhp"},
-    {224, "ft-lbf/sec"},
-    {225, "ft-lbf/min"},
-    {226, "ft-lbf/hour"},
-    {227, ""},
-    {228, ""},
-    {229, ""},
-    {230, "TR|refrigeration ton"},
-
-    // 16 Pressure
-    {231, ""},
-    {232, "pascal"},
-    {233, "kilopascal"},
-    {234, "mbar|hPa|hectopascal"},
-    {235, ""},
-    {236, "kg/cm²|ksc"},
-    {237, "atm"},
-    {238, "mmH2O|mm H2O|mmWC"},
-    {239, "mH2O|m H2O|mWC"},
-    {240, "in.H2O|inH2O|in H2O|inWC"},
-    {241, "ftH2O|ft H2O"},
-    {242, "mmHg|mm Hg|torr"},
-    {243, "inHg|in Hg"},
-    {244, "psi|lb/in²"},
-    {245, "psf|lb/ft²"},
-    {246, ""},
-    {247, ""},
-    {248, ""},
-    {249, ""},
-    {250, ""},
-    {251, ""},
-    {252, ""},
-    {253, ""},
-    {254, ""},
-
-    // 17 Torque
-    {255, "N·m|Nm|newton metre|newton meter"},
-    {256, "kgm|kgf·m|kgf-m"},
-    {257, "oz-ft|ozf-ft"},
-    {258, "oz-in|ozf-in"},
-    {259, "lb-ft|lbf-ft|pound-foot|pound foot"},
-    {260, "lb-in|lbf-in|pound-inch|pound inch"},
-    {261, ""},
-    {262, ""},
-
-    // 18 Temperature
-    {263, "°C|C|degC|deg C|celsius|centigrade|degrees celsius"},
-    {264, "°F|F|degF|deg F|fahrenheit|degrees fahrenheit"},
-    {265, "K|°K|degK|kelvin"},
-    {266, "°R|R|degR|rankine"},
-
-    // 19 Time
-    {267, ""},
-    {268, ""},
-    {269, ""},
-    {270, "d"},
-    {271, "wk"},
-    {272, "yr"},
-    {273, ""},
-
-    // 20 Velocity
-    {274, ""},
-    {275, ""},
-    {276, ""},
-    {277, ""},
-    {278, ""},
-    {279, ""},
-    {280, "metre/sec|meter/sec"},
-    {281, ""},
-    {282, ""},
-    {283, ""},
-    {284, ""},
-    {285, "km/h|kph|kmh|kilometre/hour|kilometer/hour"},
-    {286, "in/sec|ips"},
-    {287, "in/min"},
-    {288, "in/hour"},
-    {289, "foot/sec|feet/sec|fps"},
-    {290, "foot/min|feet/min|fpm"},
-    {291, "foot/hour|feet/hour"},
-    {292, "mi/sec"},
-    {293, "mi/min"},
-    {294, "mph|mi/hour|miles/hour"},
-    {295, "kn|kt"},
-    {296, ""},
-
-    // 21 Viscosity Dynamic
-    {297, "cP"},
-    {298, "P"},
-    {299, "Pa·s|Pa-s"},
-    {300, "N·s/m²|N-s/m²"},
-    {301, ""},
-    {302, ""},
-    {303, ""},
-    {304, ""},
-    {305, ""},
-    {306, "Slug/ft-sec"},
-
-    // 22 Viscosity Kinematic
-    {307, "cSt|mm²/sec"},
-    {308, "St|stoke"},
-    {309, ""},
-    {310, ""},
-    {311, ""},
-    {312, ""},
-
-    // 23 Volume / Capacity
-    {313, "cubic millimetre|cubic millimeter|cu mm"},
-    {314, "cc|cubic centimetre|cubic centimeter|cu cm"},
-    {315, "cubic metre|cubic meter|cu m|cbm"},
-    {316, "cubic inch|cu in"},
-    {317, "cubic foot|cubic feet|cu ft"},
-    {318, "cubic yard|cu yd"},
-    {319, "ml"},
-    {320, "l|ltr"},
-    {321, "hl"},
-    {322, "kl"},
-    {323, "gallon|gal|US gallon|US gal"},
-    {324, "gallon|gal|imperial gallon|UK gallon|imp gal"},
-    {325, "pint|pt|US pint"},
-    {326, "pint|pt|imperial pint|UK pint"},
-    {327, "quart|qt|US quart"},
-    {328, "quart|qt|imperial quart|UK quart"},
-    {329, "fluid ounce|fl oz|floz|US fl oz"},
-    {330, "fluid ounce|fl oz|floz|imperial fl oz|UK fl oz"},
-};
-// clang-format on
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -405,6 +20,16 @@ bool isLetter(char c) {
 
 char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The same text but for the case of the letters A-Z.
+bool equalsFoldedBoth(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
 }
 
 bool equalsFolded(std::string_view word, std::string_view lowerCase) {
@@ -469,6 +94,9 @@ struct Entry {
     std::string key;   // folded
     std::string cased; // as typed, otherwise compared alike
     UnitIndex unit;
+    // A whole catalogue name with a bracket ("MW (Megawatt)"): the words say which unit it is,
+    // so any case reads as it.
+    bool anyCase = false;
 };
 
 struct NameEntry {
@@ -498,15 +126,16 @@ const AliasIndex& aliasIndex() {
     static const AliasIndex index = [] {
         AliasIndex built;
         built.listed.resize(UnitCount);
-        auto add = [&built](std::string_view text, UnitIndex unit) {
-            built.entries.push_back({UnitNameKey(text, true), UnitNameKey(text, false), unit});
+        auto add = [&built](std::string_view text, UnitIndex unit, bool anyCase = false) {
+            built.entries.push_back(
+                {UnitNameKey(text, true), UnitNameKey(text, false), unit, anyCase});
         };
         for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
             std::vector<std::string> ownKeys;
             for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
                 const std::string_view name = UnitName(unit, spelling);
                 built.names.push_back({name, unit});
-                add(name, unit);
+                add(name, unit, !headBeforeBracket(name).empty());
                 ownKeys.push_back(UnitNameKey(name, true));
             }
             auto list = [&](std::string_view alias) {
@@ -523,7 +152,7 @@ const AliasIndex& aliasIndex() {
                     list(head);
                 }
             }
-            std::string_view rest = kAliasRows[unit].aliases;
+            std::string_view rest = detail::UnitRowOf(unit).aliases;
             while (!rest.empty()) {
                 const std::size_t bar = rest.find('|');
                 const std::string_view alias = rest.substr(0, bar);
@@ -533,13 +162,14 @@ const AliasIndex& aliasIndex() {
             }
         }
         auto byKey = [](const Entry& a, const Entry& b) {
-            return std::tie(a.key, a.unit, a.cased) < std::tie(b.key, b.unit, b.cased);
+            return std::tie(a.key, a.unit, a.cased, a.anyCase) <
+                   std::tie(b.key, b.unit, b.cased, b.anyCase);
         };
         std::sort(built.entries.begin(), built.entries.end(), byKey);
         built.entries.erase(std::unique(built.entries.begin(), built.entries.end(),
                                         [](const Entry& a, const Entry& b) {
                                             return a.key == b.key && a.unit == b.unit &&
-                                                   a.cased == b.cased;
+                                                   a.cased == b.cased && a.anyCase == b.anyCase;
                                         }),
                             built.entries.end());
         std::sort(built.names.begin(), built.names.end(),
@@ -587,7 +217,8 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
     return previous[m];
 }
 
-// Each word of more than three letters in its singular: "inches" -> "inch", "metres" -> "metre".
+// Each word of more than three letters in its singular: "inches" -> "inch", "metres" -> "metre"
+// (in any case: "INCHES" -> "INCH").
 std::string singular(std::string_view key) {
     std::string out;
     out.reserve(key.size());
@@ -600,10 +231,12 @@ std::string singular(std::string_view key) {
         while (end < key.size() && isLetter(key[end]))
             ++end;
         std::string_view word = key.substr(i, end - i);
-        if (word.size() > 3 && word.back() == 's' && !word.ends_with("ss") &&
-            !word.ends_with("us")) {
-            const bool es =
-                word.ends_with("ches") || word.ends_with("shes") || word.ends_with("xes");
+        std::string folded(word);
+        for (char& c : folded)
+            c = lower(c);
+        const std::string_view w = folded;
+        if (w.size() > 3 && w.back() == 's' && !w.ends_with("ss") && !w.ends_with("us")) {
+            const bool es = w.ends_with("ches") || w.ends_with("shes") || w.ends_with("xes");
             word.remove_suffix(es ? 2 : 1);
         }
         out.append(word);
@@ -617,6 +250,179 @@ bool startsWordAt(std::string_view key, std::size_t at) {
         return true;
     const char before = key[at - 1];
     return before == ' ' || before == '/' || before == '(' || before == '-' || before == '.';
+}
+
+// Categories that measure another category's quantity, with their base unit in its base unit.
+struct SharedQuantity {
+    Category category;
+    Category measures;
+    long double base;
+};
+constexpr SharedQuantity kSharedQuantities[] = {
+    {Category::VolumeCapacity, Category::LiquidMeasure, 1000}, // m³ in litres
+    {Category::Torque, Category::Energy, 1},                   // N-m in joules
+};
+
+// What one unit of a linear unit is: its quantity (a category) and its size in that
+// category's base unit. Units that are not proportional to their base (temperatures, the
+// reciprocal fuel units, the trigonometric and circle units) have none.
+struct UnitSize {
+    int quantity = -1;
+    long double size = 0;
+};
+
+UnitSize sizeOf(UnitIndex unit) {
+    UnitSize found;
+    try {
+        const double one = UnitToBase(unit, 1);
+        if (UnitToBase(unit, 0) != 0 || UnitToBase(unit, 2) != 2 * one || !(one > 0))
+            return found;
+        found.quantity = CategoryOfUnit(unit);
+        found.size = one;
+        for (const SharedQuantity& shared : kSharedQuantities)
+            if (found.quantity == CategoryRow(shared.category)) {
+                found.quantity = CategoryRow(shared.measures);
+                found.size *= shared.base;
+            }
+    } catch (...) {
+        found.quantity = -1;
+    }
+    return found;
+}
+
+bool sameSize(const UnitSize& a, const UnitSize& b) {
+    return a.quantity >= 0 && a.quantity == b.quantity &&
+           std::fabs(a.size - b.size) <= 1e-12L * std::fabs(a.size);
+}
+
+struct Definitions {
+    std::array<UnitSize, UnitCount> sizes;
+    std::array<UnitIndex, UnitCount> classOf; // the first unit of the same definition
+};
+
+const Definitions& definitions() {
+    static const Definitions built = [] {
+        Definitions d;
+        for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
+            d.sizes[unit] = sizeOf(unit);
+            d.classOf[unit] = unit;
+            for (UnitIndex earlier = 0; earlier < unit; ++earlier)
+                if (sameSize(d.sizes[earlier], d.sizes[unit])) {
+                    d.classOf[unit] = d.classOf[earlier];
+                    break;
+                }
+        }
+        return d;
+    }();
+    return built;
+}
+
+// The SI prefixes and the SI and SI-accepted symbols they go with, whether or not the catalogue
+// converts the prefixed unit: a symbol typed in another case is read only where none of these
+// could be meant by it. A symbol's unit is the catalogue's unit for it, where it has one.
+struct SiPrefix {
+    std::string_view prefix;
+    int exponent;
+};
+constexpr SiPrefix kSiPrefixes[] = {
+    {"", 0},    {"q", -30}, {"r", -27}, {"y", -24}, {"z", -21}, {"a", -18}, {"f", -15},
+    {"p", -12}, {"n", -9},  {"µ", -6},  {"μ", -6},  {"u", -6},  {"m", -3},  {"c", -2},
+    {"d", -1},  {"da", 1},  {"h", 2},   {"k", 3},   {"M", 6},   {"G", 9},   {"T", 12},
+    {"P", 15},  {"E", 18},  {"Z", 21},  {"Y", 24},  {"R", 27},  {"Q", 30},
+};
+
+struct SiSymbol {
+    std::string_view symbol;
+    UnitIndex unit; // NoUnit: the catalogue has none
+};
+constexpr SiSymbol kSiSymbols[] = {
+    {"m", unit::Metre},  {"g", unit::Gram},   {"s", unit::Second}, {"A", NoUnit},
+    {"K", unit::Kelvin}, {"mol", NoUnit},     {"cd", NoUnit},      {"rad", unit::Radian},
+    {"sr", NoUnit},      {"Hz", unit::Hertz}, {"N", unit::Newton}, {"Pa", unit::Pascal},
+    {"J", unit::Joule},  {"W", unit::Watt},   {"C", NoUnit},       {"V", NoUnit},
+    {"F", NoUnit},       {"Ω", NoUnit},       {"S", NoUnit},       {"Wb", NoUnit},
+    {"T", NoUnit},       {"H", NoUnit},       {"lm", NoUnit},      {"lx", unit::Lux},
+    {"Bq", NoUnit},      {"Gy", NoUnit},      {"Sv", NoUnit},      {"kat", NoUnit},
+    {"l", unit::Litre},  {"L", unit::Litre},  {"t", unit::Tonne},  {"bar", unit::Bar},
+    {"eV", NoUnit},      {"Wh", NoUnit},      {"Da", NoUnit},
+};
+
+// One prefixed symbol and what it means: the definition class of the catalogue unit of that
+// size, or a number of its own above every unit index.
+struct SiSpelling {
+    std::string spelling;
+    int meaning;
+};
+
+const std::vector<SiSpelling>& siSpellings() {
+    static const std::vector<SiSpelling> built = [] {
+        std::vector<SiSpelling> list;
+        const Definitions& d = definitions();
+        int own = UnitCount;
+        for (const SiSymbol& symbol : kSiSymbols)
+            for (const SiPrefix& prefix : kSiPrefixes) {
+                int meaning = own++;
+                if (symbol.unit != NoUnit) {
+                    UnitSize wanted = d.sizes[symbol.unit];
+                    wanted.size *= std::pow(10.0L, prefix.exponent);
+                    for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+                        if (sameSize(d.sizes[unit], wanted)) {
+                            meaning = d.classOf[unit];
+                            break;
+                        }
+                }
+                list.push_back({std::string(prefix.prefix) + std::string(symbol.symbol), meaning});
+            }
+        return list;
+    }();
+    return built;
+}
+
+// The meaning of a spelling as a prefixed SI symbol, -1 when it is none.
+int siMeaning(std::string_view spelling) {
+    for (const SiSpelling& si : siSpellings())
+        if (si.spelling == spelling)
+            return si.meaning;
+    return -1;
+}
+
+// Characters that part the symbols of a compound name: "km/h", "N-m", "mm.Hg", "m2".
+bool partsSymbols(char c) {
+    return c == '/' || c == ' ' || c == '-' || c == '.' || c == '(' || c == ')' || c == '^' ||
+           c == ',' || (c >= '0' && c <= '9');
+}
+
+// Whether a name typed in another case than an entry's spelling (the same text but for the case
+// of its letters) could mean another unit: a symbol of it that is a prefixed SI symbol in some
+// case other than the entry's, meaning something else ("mW" for "MW", "kN" for "kn").
+bool anotherCaseCouldMeanOther(std::string_view typed, std::string_view entry, UnitIndex unit) {
+    const Definitions& d = definitions();
+    if (typed.size() != entry.size())
+        return true;
+    for (std::size_t at = 0; at < typed.size();) {
+        if (partsSymbols(typed[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < typed.size() && !partsSymbols(typed[end]))
+            ++end;
+        const std::string_view part = typed.substr(at, end - at);
+        const std::string_view own = entry.substr(at, end - at);
+        at = end;
+        if (part == own)
+            continue;
+        // What the entry's symbol means: the unit where it is the whole name, else itself as a
+        // prefixed SI symbol, else a word that no SI symbol is.
+        int ownMeaning = own.size() == entry.size() ? d.classOf[unit] : siMeaning(own);
+        for (const SiSpelling& si : siSpellings()) {
+            if (si.spelling == own || !equalsFoldedBoth(si.spelling, part))
+                continue;
+            if (ownMeaning < 0 || si.meaning != ownMeaning)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -653,6 +459,25 @@ std::string UnitNameKey(std::string_view text, bool foldCase) {
     return out;
 }
 
+UnitIndex UnitDefinitionClass(UnitIndex unit) {
+    return unit < UnitCount ? definitions().classOf[unit] : NoUnit;
+}
+
+bool UnitLookup::ambiguous() const {
+    if (exact != NoUnit || units.empty())
+        return false;
+    for (UnitIndex unit : units)
+        if (UnitDefinitionClass(unit) != UnitDefinitionClass(units.front()))
+            return true;
+    return false;
+}
+
+UnitIndex UnitLookup::unit() const {
+    if (exact != NoUnit)
+        return exact;
+    return units.empty() || ambiguous() ? NoUnit : units.front();
+}
+
 UnitLookup FindUnit(std::string_view typed) {
     const AliasIndex& index = aliasIndex();
     UnitLookup result;
@@ -665,34 +490,42 @@ UnitLookup FindUnit(std::string_view typed) {
     std::string key = UnitNameKey(typed, true);
     if (key.empty())
         return result;
+    std::string cased = UnitNameKey(typed, false);
     auto [first, last] = entriesOf(key);
     // Plurals that are no alias of their own: "gallons", "inches", "metres per second".
     if (first == last) {
         key = singular(key);
+        cased = singular(cased);
         std::tie(first, last) = entriesOf(key);
     }
+    auto keep = [&result](UnitIndex unit) { result.units.push_back(unit); };
+
+    // Spellings typed as listed decide; a catalogue name with its bracket reads in any case.
     for (auto e = first; e != last; ++e)
-        result.units.push_back(e->unit);
+        if (e->cased == cased)
+            keep(e->unit);
+    if (result.units.empty())
+        for (auto e = first; e != last; ++e)
+            if (e->anyCase)
+                keep(e->unit);
+    if (result.units.empty() && first != last) {
+        // Another case: read only where it could mean no other unit. Where case tells the
+        // listed spellings apart ("St" Stokes, "st" stone), a spelling that is neither means
+        // neither; and no symbol in it may be a prefixed SI symbol of another meaning.
+        bool refused = false;
+        for (auto e = first; e != last && !refused; ++e) {
+            refused = e->cased != first->cased &&
+                      UnitDefinitionClass(e->unit) != UnitDefinitionClass(first->unit);
+            refused = refused || anotherCaseCouldMeanOther(cased, e->cased, e->unit);
+        }
+        if (!refused)
+            for (auto e = first; e != last; ++e)
+                keep(e->unit);
+    }
+    if (result.exact != NoUnit)
+        result.units.push_back(result.exact);
     std::sort(result.units.begin(), result.units.end());
     result.units.erase(std::unique(result.units.begin(), result.units.end()), result.units.end());
-
-    // Where letter case tells the units apart ("St" Stokes, "st" stone), it decides.
-    if (result.units.size() > 1) {
-        const std::string cased = UnitNameKey(typed, false);
-        std::vector<UnitIndex> sameCase;
-        for (auto e = first; e != last; ++e)
-            if (e->cased == cased && (sameCase.empty() || sameCase.back() != e->unit))
-                sameCase.push_back(e->unit);
-        std::sort(sameCase.begin(), sameCase.end());
-        sameCase.erase(std::unique(sameCase.begin(), sameCase.end()), sameCase.end());
-        if (!sameCase.empty() && sameCase.size() < result.units.size())
-            result.units = std::move(sameCase);
-    }
-    if (result.exact != NoUnit &&
-        !std::binary_search(result.units.begin(), result.units.end(), result.exact)) {
-        result.units.insert(
-            std::lower_bound(result.units.begin(), result.units.end(), result.exact), result.exact);
-    }
     return result;
 }
 
@@ -730,19 +563,82 @@ std::vector<UnitIndex> MatchUnits(std::string_view partial, std::size_t limit) {
     return found;
 }
 
-std::vector<UnitIndex> NearestUnits(std::string_view typed, std::size_t limit) {
+namespace {
+
+// How many characters two texts end alike in.
+std::size_t commonEnd(std::string_view a, std::string_view b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+        ++n;
+    return n;
+}
+
+struct Nearness {
+    std::size_t cased, folded;
+    std::ptrdiff_t end; // minus the characters the two end alike in: "W" before "m" for "mW"
+    UnitIndex unit;
+    auto operator<=>(const Nearness&) const = default;
+};
+
+// Every unit within a few letters of the typed name, nearest first.
+std::vector<Nearness> nearness(std::string_view typed) {
     const std::string key = UnitNameKey(typed, true);
-    if (key.empty() || limit == 0)
+    if (key.empty())
         return {};
+    const std::string cased = UnitNameKey(typed, false);
     const std::size_t allowed = std::clamp<std::size_t>(key.size() / 3, 1, 3);
-    std::vector<std::size_t> distance(UnitCount, allowed + 1);
-    for (const Entry& e : aliasIndex().entries)
-        distance[e.unit] = std::min(distance[e.unit], editDistance(key, e.key, allowed));
+    std::vector<Nearness> best(UnitCount, {allowed + 2, allowed + 1, 0, 0});
+    for (const Entry& e : aliasIndex().entries) {
+        const std::size_t folded = editDistance(key, e.key, allowed);
+        if (folded > allowed)
+            continue;
+        const Nearness n{editDistance(cased, e.cased, allowed + 1), folded,
+                         -static_cast<std::ptrdiff_t>(commonEnd(cased, e.cased)), e.unit};
+        best[e.unit] = std::min(best[e.unit], n);
+    }
+    std::erase_if(best, [allowed](const Nearness& n) { return n.folded > allowed; });
+    std::sort(best.begin(), best.end());
+    return best;
+}
+
+// Adds the units not yet there (of a definition not yet there), up to the limit.
+void addUnitsOnce(std::vector<UnitIndex>& found, std::size_t limit, UnitIndex unit) {
+    if (found.size() >= limit)
+        return;
+    const bool known = std::any_of(found.begin(), found.end(), [unit](UnitIndex other) {
+        return UnitDefinitionClass(other) == UnitDefinitionClass(unit);
+    });
+    if (!known)
+        found.push_back(unit);
+}
+
+} // namespace
+
+std::vector<UnitIndex> NearestUnits(std::string_view typed, std::size_t limit) {
     std::vector<UnitIndex> found;
-    for (std::size_t d = 0; d <= allowed && found.size() < limit; ++d)
-        for (UnitIndex unit = 0; unit < UnitCount && found.size() < limit; ++unit)
-            if (distance[unit] == d)
-                found.push_back(unit);
+    for (const Nearness& n : nearness(typed))
+        addUnitsOnce(found, limit, n.unit);
+    return found;
+}
+
+std::vector<UnitIndex> SuggestUnits(std::string_view typed, std::size_t limit) {
+    // The name in another case first, then the names it begins, then the nearest.
+    const std::vector<Nearness> near = nearness(typed);
+    std::vector<UnitIndex> found;
+    for (const Nearness& n : near)
+        if (n.folded == 0)
+            addUnitsOnce(found, limit, n.unit);
+    const std::string key = UnitNameKey(typed, true);
+    std::vector<bool> begins(UnitCount, false);
+    if (!key.empty())
+        for (const Entry& e : aliasIndex().entries)
+            if (e.key.starts_with(key))
+                begins[e.unit] = true;
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+        if (begins[unit])
+            addUnitsOnce(found, limit, unit);
+    for (const Nearness& n : near)
+        addUnitsOnce(found, limit, n.unit);
     return found;
 }
 

@@ -1,9 +1,19 @@
 #pragma once
 // The names people type for the units: symbols, short forms, plurals and word forms beside
-// the catalogue's own names in both spellings. Matching ignores case where case carries no
-// meaning, and treats "²"/"^2"/"2", "³"/"^3"/"3", "/" and "per", and "sec"/"s" (likewise the
-// spellings of minute and hour) as the same. Whether a name is ambiguous is decided by the
-// data: a name that several units answer to is reported with all of them.
+// the catalogue's own names in both spellings, all listed in the catalogue's rows. Matching
+// treats "²"/"^2"/"2", "³"/"^3"/"3", "/" and "per", and "sec"/"s" (likewise the spellings of
+// minute and hour) as the same.
+//
+// Case: a spelling typed as listed finds its units. Typed in another case it is read only where
+// no other unit could be meant by it: not where case tells listed spellings apart ("St" Stokes,
+// "st" stone), and not where one of its symbols, in some case, is an SI prefix on an SI symbol
+// of another meaning - counting every prefix on every SI symbol, converted here or not ("mW" is
+// no "MW", "MM" may be "Mm", "kN" is no "kn"). Words have no such symbols, so "METRE" and
+// "Megawatt" read; "KM", "PSI" and "L/HR" read too. A whole catalogue name with its bracket
+// ("MW (Megawatt)") reads in any case.
+//
+// Units of one definition (the litre in Liquid measure and in Volume / Capacity, the N-m of
+// Energy and of Torque) are one unit to a reader: a name is ambiguous only when its units differ.
 
 #include "Dravenholm_Units.h"
 
@@ -25,15 +35,16 @@ struct UnitLookup {
     UnitIndex exact = NoUnit;
 
     bool unknown() const { return units.empty(); }
-    // More than one unit and no catalogue name to decide between them.
-    bool ambiguous() const { return exact == NoUnit && units.size() > 1; }
-    // The unit the name alone names, NoUnit when it is unknown or ambiguous.
-    UnitIndex unit() const {
-        if (exact != NoUnit)
-            return exact;
-        return units.size() == 1 ? units.front() : NoUnit;
-    }
+    // Units of more than one definition and no catalogue name to decide between them.
+    bool ambiguous() const;
+    // The unit the name alone names (of units of one definition, the first), NoUnit when it
+    // is unknown or ambiguous.
+    UnitIndex unit() const;
 };
+
+// The first unit of the catalogue with the same definition as this one (itself for most
+// units): units of a class convert alike. NoUnit for an index that names no unit.
+UnitIndex UnitDefinitionClass(UnitIndex unit);
 
 // Looks a typed unit name up among the catalogue names and the aliases.
 UnitLookup FindUnit(std::string_view typed);
@@ -46,8 +57,13 @@ std::vector<std::string> UnitAliases(UnitIndex unit);
 std::vector<UnitIndex> MatchUnits(std::string_view partial, std::size_t limit);
 
 // The units whose names or aliases are nearest to a name that is not found (a few letters
-// off), nearest first; at most `limit`.
+// off), nearest first: by edit distance with symbols compared in their case, then without
+// case, then in catalogue order; at most `limit`.
 std::vector<UnitIndex> NearestUnits(std::string_view typed, std::size_t limit);
+
+// Suggestions for a name being typed or not found: the units whose names begin with it, then
+// the nearest (NearestUnits), each unit once (one of each definition class), at most `limit`.
+std::vector<UnitIndex> SuggestUnits(std::string_view typed, std::size_t limit);
 
 // The form in which names are compared: spaces trimmed and single, "²" as "2", "per" as "/",
 // "sec" as "s"; `foldCase` also lowers the letters A-Z.

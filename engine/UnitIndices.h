@@ -84,6 +84,21 @@ inline constexpr UnitIndex Fahrenheit = 264;
 inline constexpr UnitIndex Kelvin = 265;
 inline constexpr UnitIndex Rankine = 266;
 
+// The catalogue's units of the SI and SI-accepted symbols that take prefixes.
+inline constexpr UnitIndex Radian = 6;
+inline constexpr UnitIndex Joule = 73;
+inline constexpr UnitIndex Newton = 125;
+inline constexpr UnitIndex Hertz = 132;
+inline constexpr UnitIndex Metre = 161;
+inline constexpr UnitIndex Lux = 179;
+inline constexpr UnitIndex Litre = 184;
+inline constexpr UnitIndex Gram = 197;
+inline constexpr UnitIndex Tonne = 207;
+inline constexpr UnitIndex Watt = 208;
+inline constexpr UnitIndex Pascal = 232;
+inline constexpr UnitIndex Bar = 235;
+inline constexpr UnitIndex Second = 267;
+
 } // namespace unit
 
 constexpr bool IsCircleFraction(UnitIndex u) {

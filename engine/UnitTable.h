@@ -9,10 +9,17 @@ namespace dravenholm::detail {
 
 using Rule = X (*)(X);
 
+// Everything about one unit. Its index is its place in the catalogue (settings store it);
+// the rows of a category stand together, the categories in the order of the category list.
 struct UnitRow {
     UnitIndex index;
+    Category category;
     std::string_view europe;
     std::string_view usa; // empty when the USA name is the European one
+    // The names and symbols people type beside the catalogue names, separated by "|" (the part
+    // of a name before a closing bracket - "kJ" of "kJ (kilojoule)" - counts without being
+    // listed here).
+    std::string_view aliases;
     Rule rule;
 };
 

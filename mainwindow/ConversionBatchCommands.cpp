@@ -172,10 +172,11 @@ void TFormDravenholm::ConvertPastedValues(bool copyColumns) {
     qsizetype converted = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const PastedValue& value = values[std::size_t(i)];
-        const QString text = platform::ToQString(value.text);
+        // A value's line shows it as it was read ("1,000" may be a thousand).
         if (!value.isNumber)
-            batch.addNotANumber(value.line, text);
-        else if (batch.addValue(text, value.value, QStringLiteral("Line %1: ").arg(value.line)))
+            batch.addNotANumber(value.line, platform::ToQString(value.text));
+        else if (batch.addValue(platform::ToQString(value.entry), value.value,
+                                QStringLiteral("Line %1: ").arg(value.line)))
             ++converted;
         if (progress && i % ProgressStride == 0) {
             progress->setValue(int(i));

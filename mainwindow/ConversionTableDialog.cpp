@@ -38,10 +38,21 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& text
     return edit;
 }
 
+// A field is read as every typed number is: "1,000" may be a thousand.
 bool ReadField(const QLineEdit* edit, double& value) {
-    bool valid = false;
-    value = ReadNumericEntry(platform::ToU16String(edit->text().trimmed()), valid, true, true);
-    return valid;
+    const std::optional<TypedNumber> number =
+        ReadTypedNumber(platform::ToU16String(edit->text().trimmed()));
+    if (number)
+        value = number->value;
+    return number.has_value();
+}
+
+// "The step "1,2,3" is not a number.", the field's text shown (an empty one says so).
+QString NotANumber(const QString& field, const QLineEdit* edit) {
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return field + QStringLiteral(" is empty.");
+    return field + QStringLiteral(" \"%1\" is not a number.").arg(text);
 }
 
 } // namespace
@@ -137,11 +148,11 @@ ConversionTableDialog::Rows ConversionTableDialog::TableRows() const {
     double step = 0;
     double end = 0;
     if (!ReadField(EditStart, start)) {
-        rows.problem = QStringLiteral("The start value is not a number.");
+        rows.problem = NotANumber(QStringLiteral("The start value"), EditStart);
         return rows;
     }
     if (!ReadField(EditStep, step)) {
-        rows.problem = QStringLiteral("The step is not a number.");
+        rows.problem = NotANumber(QStringLiteral("The step"), EditStep);
         return rows;
     }
     dravenholm::TableRows table;
@@ -160,7 +171,7 @@ ConversionTableDialog::Rows ConversionTableDialog::TableRows() const {
             TableRowsByCount(start, step, whole ? count : std::numeric_limits<std::int64_t>::max());
     } else {
         if (!ReadField(EditEnd, end)) {
-            rows.problem = QStringLiteral("The end value is not a number.");
+            rows.problem = NotANumber(QStringLiteral("The end value"), EditEnd);
             return rows;
         }
         table = TableRowsToEnd(start, step, end);

@@ -6,11 +6,12 @@
 #include "CurrentSpelling.h"
 #include "EntryChecks.h"
 #include "Explain.h"
-#include "NumberFormat.h"
+#include "NumberReading.h"
 #include "NumericEntryQt.h"
 #include "Paths.h"
 #include "Query.h"
 #include "QuickConvert.h"
+#include "Utf16Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,14 +29,10 @@ namespace {
 const char* const OptionsFileName = "DravenholmOptions.ini";
 const char* const ConvertWhileTypingKey = "ConvertWhileTyping";
 
-// The value as typed, with the user's decimal separator in place of "." or ",".
+// The value as it was read (not as typed: "1,000" may be a thousand), with the user's decimal
+// separator as its point.
 QString EntryTextOf(const ParsedQuery& query) {
-    QString text = QString::fromStdString(query.valueText);
-    const QChar separator(NumberFormat().decimalSeparator);
-    for (QChar& c : text)
-        if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            c = separator;
-    return text;
+    return platform::ToQString(EntryTextOfReading(query.valuePlain));
 }
 
 } // namespace
@@ -76,8 +73,13 @@ bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {
         UpdateFromUnitLabel();
         UpdateToUnitLabel();
     }
-    if (query.hasValue)
-        EditFromValue->setText(EntryTextOf(query));
+    if (query.hasValue) {
+        // The entry is kept whole: an entry field would cut a text longer than its limit.
+        const QString value = EntryTextOf(query);
+        if (value.size() > EditFromValue->maxLength())
+            EditFromValue->setMaxLength(int(value.size()));
+        EditFromValue->setText(value);
+    }
     CalculateResult();
     return true;
 }

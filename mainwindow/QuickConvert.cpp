@@ -16,7 +16,6 @@ namespace dravenholm {
 
 namespace {
 
-constexpr int SuggestionCount = 8;
 constexpr int SuggestionUnitRole = Qt::UserRole;
 
 QString FromUtf8(std::string_view text) {
@@ -25,12 +24,6 @@ QString FromUtf8(std::string_view text) {
 
 QString UnitLine(UnitIndex unit) {
     return FromUtf8(UnitWithCategory(unit, CurrentSpelling()));
-}
-
-// The words of the line before the unit still being typed, and that unit's text: the list
-// suggests units for the last name on the line.
-QString LastName(const ParsedQuery& query) {
-    return FromUtf8(query.toText.empty() ? query.fromText : query.toText);
 }
 
 } // namespace
@@ -101,8 +94,9 @@ void TFormQuickConvert::OpenQuickConvert(bool findOnly) {
 }
 
 void TFormQuickConvert::EditQueryChange() {
-    const QByteArray text = EditQuery->text().toUtf8();
-    parsed_ = ParseQuery(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    parsedText_ = EditQuery->text().toUtf8();
+    parsed_ = ParseQuery(
+        std::string_view(parsedText_.constData(), static_cast<std::size_t>(parsedText_.size())));
     ListSuggestions->clear();
     LabelQueryProblem->clear();
     if (parsed_.kind == QueryKind::Empty || parsed_.kind == QueryKind::Value)
@@ -123,14 +117,11 @@ void TFormQuickConvert::EditQueryChange() {
             ListSuggestions->setCurrentRow(0);
         return;
     }
-    // A name not (yet) known: the units it begins, else the nearest ones.
-    const QByteArray last = LastName(parsed_).toUtf8();
-    const std::string_view typed(last.constData(), static_cast<std::size_t>(last.size()));
-    std::vector<UnitIndex> units = parsed_.problem == QueryProblem::AmbiguousUnit
-                                       ? parsed_.problemUnits
-                                       : MatchUnits(typed, SuggestionCount);
-    if (units.empty())
-        units = NearestUnits(typed, SuggestionCount);
+    // An ambiguous name: its candidates; a name not (yet) known: the same suggestions as the
+    // message names; two units that do not convert: units for the second.
+    std::vector<UnitIndex> units = parsed_.problemUnits;
+    if (parsed_.problem == QueryProblem::DifferentCategories)
+        units = SuggestUnits(parsed_.toText, QuerySuggestionCount);
     for (UnitIndex unit : units)
         add(UnitLine(unit), unit);
 }
@@ -139,20 +130,38 @@ void TFormQuickConvert::ListSuggestionsChoose() {
     const QListWidgetItem* item = ListSuggestions->currentItem();
     if (!item || parsed_.problem == QueryProblem::None)
         return;
-    // The unit being typed is replaced by the chosen unit's name.
+    // The chosen unit's name takes the place of the name the problem is about: the ambiguous or
+    // unknown one, else of two units that do not convert the one under the caret, else the
+    // second.
+    TextSpan span = parsed_.problemSpan;
+    if (parsed_.problem == QueryProblem::DifferentCategories) {
+        const auto caret = static_cast<std::size_t>(
+            EditQuery->text().left(EditQuery->cursorPosition()).toUtf8().size());
+        const TextSpan from = parsed_.fromSpan;
+        const bool inFrom = caret >= from.offset && caret <= from.offset + from.length;
+        span = inFrom ? from : parsed_.toSpan;
+    }
     const auto unit = static_cast<UnitIndex>(item->data(SuggestionUnitRole).toInt());
     const QString name = FromUtf8(TrimmedUnitName(unit, CurrentSpelling()));
     QString text = EditQuery->text();
-    const QString last = LastName(parsed_);
-    const qsizetype at = last.isEmpty() ? -1 : text.lastIndexOf(last);
-    if (at >= 0)
-        text.replace(at, last.size(), name);
-    else
+    qsizetype caretAfter = 0;
+    if (!span.empty()) {
+        const qsizetype at = PositionOf(span.offset);
+        text.replace(at, PositionOf(span.offset + span.length) - at, name);
+        caretAfter = at + name.size();
+    } else {
         text +=
             (text.isEmpty() || text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ")) +
             name;
+        caretAfter = text.size();
+    }
     EditQuery->setText(text);
+    EditQuery->setCursorPosition(static_cast<int>(caretAfter));
     EditQuery->setFocus();
+}
+
+qsizetype TFormQuickConvert::PositionOf(std::size_t byteOffset) const {
+    return QString::fromUtf8(parsedText_.left(static_cast<qsizetype>(byteOffset))).size();
 }
 
 void TFormQuickConvert::EditQueryEnter() {

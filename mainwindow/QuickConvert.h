@@ -40,8 +40,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where in the line a stretch of the parsed text lies (UTF-16 positions).
+    qsizetype PositionOf(std::size_t byteOffset) const;
+
     QueryHandler apply_;
     ParsedQuery parsed_;
+    QByteArray parsedText_; // the line as parsed, in UTF-8
 };
 
 } // namespace dravenholm

@@ -107,6 +107,15 @@ TEST_F(CommandLineProcessTest, ResultsUseTheLocalesSeparators) {
         run({"--convert", "1234,5 m in m", "--format", "number", "--decimals", "1"}, {}, german)
             .out,
         "1.234,5\n");
+    // One rule for typed numbers: the other of "." and "," groups thousands by threes.
+    EXPECT_EQ(run({"--convert", "1.000 m in km"}, {}, german).out, "1,000000\n");
+    EXPECT_EQ(run({"--convert", "1,000 m in km"}, {}, german).out, "0,001000\n");
+    EXPECT_EQ(run({"--convert", "1,000 m in km"}, {}, QStringLiteral("en_GB.UTF-8")).out,
+              "1.000000\n");
+    EXPECT_EQ(run({"--convert", "1,000 m in km"}, {}, QStringLiteral("en_US.UTF-8")).out,
+              "1.000000\n");
+    // The same unit in two lists converts.
+    EXPECT_EQ(run({"--convert", "1 l to ml", "--decimals", "0"}).out, "1000\n");
 }
 
 struct Failure {
@@ -122,7 +131,9 @@ TEST_F(CommandLineProcessTest, FailuresSetTheExitStatusAndWriteOnlyToStandardErr
         {{"--convert", "90 degrees to tangent"}, 1, "tangent"},
         {{"--convert", "-5 m to ft"}, 1, "negative"},
         {{"--convert", "0 km/litre to litre/km"}, 1, "division by zero"},
-        {{"--convert", "5 xyzzy to m"}, 2, "unknown unit \"xyzzy\""},
+        {{"--convert", "5 xyzzy to m"}, 2, "no unit \"xyzzy\""},
+        {{"--convert", "75 mW to W"}, 2, "no unit \"mW\"; nearest: MW (Megawatt) (Power)"},
+        {{"--convert", "1 Mbar to bar"}, 2, "no unit \"Mbar\""},
         {{"--convert", "1 gallon to litre"}, 2, "gallon UK (Liquid measure)"},
         {{"--convert", "5 kg to m"}, 2, "different categories"},
         {{"--convert", "1,2,3 m to ft"}, 2, "not a number"},
@@ -158,7 +169,7 @@ TEST_F(CommandLineProcessTest, BatchGivesOneLinePerLineAndTheHighestStatus) {
     EXPECT_EQ(r.out.toStdString(), "176.667\n\n\n\n0.000\n1.609\n");
     const QStringList messages = r.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(messages.size(), 2) << r.err.toStdString();
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("dravenholm: line 2: unknown unit")));
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("dravenholm: line 2: no unit")));
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("dravenholm: line 3: The \"°Celsius\"")));
 
     EXPECT_EQ(run({"--convert", "-"}, "1 m to ft\n-1 m to ft\n").status, 1);

@@ -125,6 +125,7 @@ TEST(ConversionTable, TypedDecimalsCountDigitsAfterEitherMark) {
     EXPECT_EQ(TypedDecimals(u"2,50"), 2);
     EXPECT_EQ(TypedDecimals(u"12"), 0);
     EXPECT_EQ(TypedDecimals(u"-40"), 0);
+    EXPECT_EQ(TypedDecimals(u"1.000"), 0); // a thousand, where "," is the point
 }
 
 TEST(PastedValues, LinesEndInCrLfLfOrCrAndBlankLinesAreSkipped) {
@@ -156,7 +157,20 @@ TEST(PastedValues, BadLinesKeepTheirNumbersAndTheRestReads) {
         EXPECT_EQ(values[i].line, lines[i]) << i;
     }
     EXPECT_EQ(values[3].value, -7); // negative values read; the pair decides about them
+    EXPECT_EQ(values[3].entry, u"-7");
     EXPECT_EQ(values[1].text, u"abc");
+}
+
+// A value is shown as it was read: no grouping, the locale's point.
+TEST(PastedValues, EachValueKeepsItsReading) {
+    {
+        const ScopedNumberFormat format({u'.', u','});
+        EXPECT_EQ(ReadPastedValues(u"1,234.50")[0].entry, u"1234.50");
+        EXPECT_EQ(ReadPastedValues(u"2,5")[0].entry, u"2.5");
+    }
+    const ScopedNumberFormat format({u',', u'.'});
+    EXPECT_EQ(ReadPastedValues(u"1.234,5")[0].entry, u"1234,5");
+    EXPECT_EQ(ReadPastedValues(u"1.000")[0].entry, u"1000");
 }
 
 TEST(PastedValues, DecimalAndThousandsSeparatorsInBothLocales) {
@@ -169,11 +183,11 @@ TEST(PastedValues, DecimalAndThousandsSeparatorsInBothLocales) {
         {u"2.5", true, 2.5},           {u"2,5", true, 2.5},      {u"1,234.5", true, 1234.5},
         {u"1,234,567", true, 1234567}, {u"1,234", true, 1234},   {u"-1,000", true, -1000},
         {u"1,2345", true, 1.2345},     {u"12,34,567", false, 0}, {u"1,234,56", false, 0},
-        {u",234", true, 0.234},        {u"1,234.5.6", false, 0},
+        {u",234", true, 0.234},        {u"1,234.5.6", false, 0}, {u"1.234,5", false, 0},
     };
     const Case german[] = {
-        {u"2,5", true, 2.5},           {u"2.5", true, 2.5},     {u"1.234,5", true, 1234.5},
-        {u"1.234.567", true, 1234567}, {u"1.234", true, 1.234}, {u"1.234.56", false, 0},
+        {u"2,5", true, 2.5},           {u"2.5", true, 2.5},    {u"1.234,5", true, 1234.5},
+        {u"1.234.567", true, 1234567}, {u"1.234", true, 1234}, {u"1.234.56", false, 0},
     };
     const Case french[] = {
         {u"1\u00A0234,5", true, 1234.5},

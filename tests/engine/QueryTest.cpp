@@ -99,11 +99,20 @@ TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
         {"1,2,3 m to ft", QueryProblem::NotANumber, "\"1,2,3\" is not a number"},
         {"1e3 m to ft", QueryProblem::NotANumber, "\"1e3\" is not a number"},
         {"--5 m to ft", QueryProblem::NotANumber, "\"--5\" is not a number"},
+        {". m to cm", QueryProblem::NotANumber, "\".\" is not a number"},
+        {"- m to cm", QueryProblem::NotANumber, "\"-\" is not a number"},
+        {"1.000,000.5 m to cm", QueryProblem::NotANumber, "\"1.000,000.5\" is not a number"},
         {"5 m to furlongs per fortnight", QueryProblem::UnknownUnit,
-         "unknown unit \"furlongs per fortnight\""},
+         "no unit \"furlongs per fortnight\""},
         {"5 farenheit to °C", QueryProblem::UnknownUnit,
-         "unknown unit \"farenheit\" (nearest: °Fahrenheit)"},
-        {"5 xyzzy", QueryProblem::UnknownUnit, "unknown unit \"xyzzy\""},
+         "no unit \"farenheit\"; nearest: °Fahrenheit (Temperature)"},
+        {"5 xyzzy", QueryProblem::UnknownUnit, "no unit \"xyzzy\""},
+        {"75 mW to W", QueryProblem::UnknownUnit,
+         "no unit \"mW\"; nearest: MW (Megawatt) (Power), m.H2O (Pressure), Watt (Power), "
+         "kW (kilowatt) (Power), m² (Area), mm (millimetre) (Length)"},
+        {"1 kN to m/sec", QueryProblem::UnknownUnit,
+         "no unit \"kN\"; nearest: knot (Velocity), Newton (Force), kJ (kilojoule) (Energy), "
+         "kg-force (Force), km (kilometre) (Length), kilolitre (Liquid measure)"},
         {"5 kg to m", QueryProblem::DifferentCategories,
          "\"kg\" (Mass / Weight) and \"m\" (Length) are units of different categories"},
         {"5 kg m", QueryProblem::DifferentCategories,
@@ -113,10 +122,9 @@ TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
         {"1 ton to kg", QueryProblem::AmbiguousUnit,
          "\"ton\" is ambiguous: ton (short) USA (Mass / Weight), ton (long) UK (Mass / Weight)"},
         {"2 gallon", QueryProblem::AmbiguousUnit,
-         "\"gallon\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure), "
-         "gallon USA (Volume / Capacity), gallon UK (Volume / Capacity)"},
-        {"1 l to ml", QueryProblem::AmbiguousUnit,
-         "\"l\" is ambiguous: litre (Liquid measure), litre (Volume / Capacity)"},
+         "\"gallon\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure)"},
+        {"5 gal to l", QueryProblem::AmbiguousUnit,
+         "\"gal\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure)"},
         {"5 g to m", QueryProblem::AmbiguousUnit,
          "\"g\" is ambiguous: g (acc. due to gravity) (Acceleration), gram (Mass / Weight)"},
     };
@@ -129,19 +137,112 @@ TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
     }
 }
 
-TEST(QueryTest, AmbiguousQueriesListEveryReading) {
+TEST(QueryTest, AmbiguousQueriesListEveryReadingOnce) {
     const ParsedQuery q = ParseQuery("1 gallon to litre");
     EXPECT_EQ(q.readings, (std::vector<QueryReading>{{187, 184}, {188, 184}}));
     const ParsedQuery name = ParseQuery("gallon");
     EXPECT_EQ(name.kind, QueryKind::Name);
-    EXPECT_EQ(name.readings.size(), 4u);
+    EXPECT_EQ(name.readings, (std::vector<QueryReading>{{187, NoUnit}, {188, NoUnit}}));
 }
 
 TEST(QueryTest, MessagesUseTheSpellingAsked) {
-    const ParsedQuery q = ParseQuery("1 l to ml");
+    const ParsedQuery q = ParseQuery("1 gal to l");
     EXPECT_EQ(QueryProblemText(q, Spelling::USA),
-              "\"l\" is ambiguous: liter (Liquid measure), liter (Volume / Capacity)");
+              "\"gal\" is ambiguous: gallon USA (Liquid measure), gallon UK (Liquid measure)");
+    EXPECT_EQ(QueryProblemText(ParseQuery("1 litre to kg"), Spelling::USA),
+              "\"litre\" (Liquid measure) and \"kg\" (Mass / Weight) are units of different "
+              "categories");
     EXPECT_EQ(UnitWithCategory(320, Spelling::Europe), "litre (Volume / Capacity)");
+    EXPECT_EQ(UnitWithCategory(320, Spelling::USA), "liter (Volume / Capacity)");
+}
+
+// A unit that stands in two lists with one definition is one unit: the other unit decides the
+// category where it can, else the first category of the list.
+TEST(QueryTest, TheSameUnitInTwoListsConverts) {
+    ScopedNumberFormat format(PointLocale);
+    const Good cases[] = {
+        {"1 l to ml", QueryKind::Conversion, 1, 184, 183},
+        {"1 ml to l", QueryKind::Conversion, 1, 183, 184},
+        {"1 cm3 to l", QueryKind::Conversion, 1, 183, 184},
+        {"1 US gal to l", QueryKind::Conversion, 1, 187, 184},
+        {"1 cm3 to m3", QueryKind::Conversion, 1, 314, 315},
+        {"2 l to in³", QueryKind::Conversion, 2, 320, 316},
+        {"1 kgm to Nm", QueryKind::Conversion, 1, 70, 69},
+        {"1 kgm to lb-ft", QueryKind::Conversion, 1, 256, 259},
+        {"3 l", QueryKind::ValueAndUnit, 3, 184, NoUnit},
+        {"cc", QueryKind::Name, 0, 183, NoUnit},
+    };
+    for (const Good& c : cases)
+        expectReads(c);
+    EXPECT_EQ(ParseQuery("1 l to ml").readings.size(), 1u);
+}
+
+// Where a problem stands in the line, for the pop-up to put a chosen unit in its place.
+TEST(QueryTest, TheProblemSaysWhereItStands) {
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"5 gal to l", "gal"},        {"5 l to gal", "gal"},      {"5 gallon   to  l", "gallon"},
+        {"12 xyzzy to m", "xyzzy"},   {"12 m to xyzzy", "xyzzy"}, {"  1,2,3 m", "1,2,3"},
+        {"°F->furlongz", "furlongz"}, {"1 mW to W", "mW"},
+    };
+    for (const auto& c : cases) {
+        const ParsedQuery q = ParseQuery(c.text);
+        ASSERT_NE(q.problem, QueryProblem::None) << c.text;
+        EXPECT_EQ(std::string_view(c.text).substr(q.problemSpan.offset, q.problemSpan.length),
+                  c.name)
+            << c.text;
+        EXPECT_EQ(q.problemName, c.name) << c.text;
+    }
+}
+
+// Reading costs time and memory in proportion to the length of the line: a line of many words
+// is read (here: refused) without splitting it at every word.
+TEST(QueryTest, AVeryLongLineIsRefusedWithItsNameCutShort) {
+    std::string line = "1 ";
+    for (int i = 0; i < 500000; ++i)
+        line += "m ";
+    line += "to cm";
+    const ParsedQuery q = ParseQuery(line);
+    EXPECT_EQ(q.problem, QueryProblem::UnknownUnit);
+    const std::string message = QueryProblemText(q, Spelling::Europe);
+    EXPECT_LT(message.size(), 100u) << message;
+    EXPECT_TRUE(message.starts_with("no unit \"m m m")) << message;
+
+    const ParsedQuery longName = ParseQuery("1 " + std::string(300, 'x') + " to m");
+    EXPECT_EQ(longName.problem, QueryProblem::UnknownUnit);
+    EXPECT_EQ(longName.problemName, std::string(300, 'x'));
+}
+
+// The value is read by the one rule of typed numbers, and the reading is kept as read.
+TEST(QueryTest, TheValueIsReadByTheOneRule) {
+    {
+        ScopedNumberFormat format(PointLocale);
+        const ParsedQuery q = ParseQuery("1,000 m to km");
+        EXPECT_EQ(q.value, 1000);
+        EXPECT_EQ(q.valuePlain, "1000");
+        EXPECT_EQ(q.valueText, "1,000");
+        EXPECT_EQ(ParseQuery("1,234,567.5 m").value, 1234567.5);
+        EXPECT_EQ(ParseQuery("0,500 m").value, 0.5);
+        EXPECT_EQ(ParseQuery("1.000 m").value, 1);
+    }
+    {
+        ScopedNumberFormat format(CommaLocale);
+        EXPECT_EQ(ParseQuery("1.000 m to km").value, 1000);
+        EXPECT_EQ(ParseQuery("1,000 m to km").value, 1);
+        const ParsedQuery q = ParseQuery("1.234,5 m to km");
+        EXPECT_EQ(q.value, 1234.5);
+        EXPECT_EQ(q.valuePlain, "1234.5");
+        EXPECT_EQ(q.valueDecimals, 1);
+    }
+    {
+        ScopedNumberFormat format({u',', u'\u202F'});
+        const ParsedQuery q = ParseQuery("1\u202F000,5 m to km");
+        EXPECT_TRUE(q.ok()) << QueryProblemText(q, Spelling::Europe);
+        EXPECT_EQ(q.value, 1000.5);
+        EXPECT_EQ(q.from, 161);
+    }
 }
 
 TEST(QueryTest, TheLocaleSeparatorAndThePointAreBothRead) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -24,24 +25,39 @@ TEST(UnitAliasesTest, EveryCatalogueNameInBothSpellingsFindsItsOwnUnit) {
         }
 }
 
+struct Good {
+    const char* typed;
+    UnitIndex unit;
+};
+
+// Every spelling of every unit (catalogue names in both spellings and the listed aliases).
+std::vector<std::pair<std::string, UnitIndex>> allSpellings() {
+    std::vector<std::pair<std::string, UnitIndex>> spellings;
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
+        for (Spelling spelling : {Spelling::Europe, Spelling::USA})
+            spellings.emplace_back(UnitName(unit, spelling), unit);
+        for (const std::string& alias : UnitAliases(unit))
+            spellings.emplace_back(alias, unit);
+    }
+    return spellings;
+}
+
+bool sameDefinition(UnitIndex a, UnitIndex b) {
+    return UnitDefinitionClass(a) == UnitDefinitionClass(b);
+}
+
 // Builds, from the listed aliases and the catalogue names, which units answer to each name
 // as typed, and checks that the matcher reports every such name with all of its units: a
-// name two units answer to is ambiguous unless it is one of them's catalogue name.
+// name units of two definitions answer to is ambiguous unless it is one of them's catalogue
+// name.
 TEST(UnitAliasesTest, NoNameSilentlyPointsAtTwoUnits) {
     std::map<std::string, std::set<UnitIndex>> owners; // typed form -> units
     std::set<std::string> catalogueNames;
-    for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
-        for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
-            owners[std::string(UnitName(unit, spelling))].insert(unit);
+    for (const auto& [name, unit] : allSpellings())
+        owners[name].insert(unit);
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+        for (Spelling spelling : {Spelling::Europe, Spelling::USA})
             catalogueNames.insert(std::string(UnitName(unit, spelling)));
-        }
-        for (const std::string& alias : UnitAliases(unit))
-            owners[alias].insert(unit);
-    }
-    // The same name as another unit's after matching's own equivalences (case, "²", "sec").
-    std::map<std::string, std::set<UnitIndex>> byKey;
-    for (const auto& [name, set] : owners)
-        byKey[UnitNameKey(name, false)].insert(set.begin(), set.end());
 
     int ambiguousNames = 0;
     for (const auto& [name, set] : owners) {
@@ -52,17 +68,120 @@ TEST(UnitAliasesTest, NoNameSilentlyPointsAtTwoUnits) {
         }
         if (lookup.unit() != NoUnit) {
             EXPECT_TRUE(set.count(lookup.unit())) << '"' << name << '"';
-            const bool decidedByCatalogue = catalogueNames.count(name) > 0;
-            if (!decidedByCatalogue) {
-                EXPECT_EQ(byKey[UnitNameKey(name, false)].size(), 1u)
-                    << '"' << name << "\" names one unit although several answer to it";
+            if (!catalogueNames.count(name)) {
+                for (UnitIndex unit : lookup.units)
+                    EXPECT_TRUE(sameDefinition(unit, lookup.unit()))
+                        << '"' << name << "\" names one unit although units of two "
+                        << "definitions answer to it";
             }
         } else {
-            EXPECT_GT(lookup.units.size(), 1u) << '"' << name << '"';
+            EXPECT_TRUE(lookup.ambiguous()) << '"' << name << '"';
             ++ambiguousNames;
         }
     }
-    EXPECT_GT(ambiguousNames, 0); // the gallons, tons and litres of two categories
+    EXPECT_GT(ambiguousNames, 0); // the gallons and tons of USA and UK
+}
+
+// The case variants of a spelling: as listed, lower, upper, capitalised, swapped, and every
+// mixture for short ones.
+std::vector<std::string> caseVariants(const std::string& spelling) {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < spelling.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(spelling[i])))
+            letters.push_back(i);
+    std::vector<std::string> variants;
+    auto withMask = [&](unsigned mask) { // bit set: upper case
+        std::string v = spelling;
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            char& c = v[letters[k]];
+            c = static_cast<char>((mask >> (k % 32)) & 1 ? std::toupper(c) : std::tolower(c));
+        }
+        return v;
+    };
+    if (letters.size() <= 6) {
+        for (unsigned mask = 0; mask < (1u << letters.size()); ++mask)
+            variants.push_back(withMask(mask));
+    } else {
+        variants = {withMask(0), withMask(~0u), withMask(1)};
+        std::string swapped = spelling;
+        for (char& c : swapped)
+            c = static_cast<char>(std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c)
+                                                                              : std::toupper(c));
+        variants.push_back(swapped);
+    }
+    return variants;
+}
+
+// Whatever case a unit's spelling is typed in, it finds that unit (or one of the same
+// definition), units that list that spelling too, units whose listed spelling it is letter for
+// letter, or nothing: never a unit of another spelling.
+TEST(UnitAliasesTest, EverySpellingInEveryCaseFindsItsOwnUnitOrNone) {
+    const auto spellings = allSpellings();
+    std::map<std::string, std::set<UnitIndex>> listed;       // as compared, in its case -> units
+    std::map<std::string, std::set<UnitIndex>> bracketNames; // folded whole names with a bracket
+    for (const auto& [spelling, unit] : spellings)
+        listed[UnitNameKey(spelling, false)].insert(unit);
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+        for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
+            const std::string name(TrimmedUnitName(unit, spelling));
+            if (name.ends_with(")"))
+                bracketNames[UnitNameKey(name, true)].insert(unit);
+        }
+    for (const auto& [spelling, unit] : spellings) {
+        const std::string own = UnitNameKey(spelling, false);
+        for (const std::string& variant : caseVariants(spelling)) {
+            const std::string typed = UnitNameKey(variant, false);
+            for (UnitIndex found : FindUnit(variant).units) {
+                const bool fits = sameDefinition(found, unit) || listed[own].count(found) ||
+                                  listed[typed].count(found) ||
+                                  bracketNames[UnitNameKey(variant, true)].count(found);
+                EXPECT_TRUE(fits) << '"' << variant << "\" (of \"" << spelling << "\", unit "
+                                  << unit << ") finds unit " << found;
+            }
+        }
+    }
+}
+
+// A symbol typed in another case is read only where no other unit, converted here or not, could
+// be meant by it: an SI prefix on an SI symbol counts.
+TEST(UnitAliasesTest, SymbolsKeepTheirCase) {
+    for (const char* typed :
+         {"mW", "Mw", "Mg", "MG", "Mm", "MM", "Mbar", "MBAR", "mHz", "MHZ", "mw",  "kN",   "KN",
+          "nm", "NM", "ML", "Ml", "T",  "S",  "H",    "FT",   "PA",  "MPA", "Mm²", "MM/S", "KM/H"})
+        EXPECT_TRUE(FindUnit(typed).unknown())
+            << '"' << typed << "\" finds unit " << FindUnit(typed).units.front();
+    const Good read[] = {
+        {"KM", 162},
+        {"Km", 162},
+        {"PSI", 244},
+        {"L/HR", 78},
+        {"L", 184},
+        {"KG", 198},
+        {"CM", 160},
+        {"KPA", 233},
+        {"HPA", 234},
+        {"BAR", 235},
+        {"bar", 235},
+        {"KW", 209},
+        {"KHZ", 133},
+        {"HZ", 132},
+        {"MPH", 294},
+        {"METRE", 161},
+        {"Megawatt", 210},
+        {"MEGAWATT", 210},
+        {"PASCAL", 232},
+        {"FAHRENHEIT", 264},
+        {"mw (megawatt)", 210},
+        {"KJ (KILOJOULE)", 74},
+        {"Stone", 201},
+        {"KCAL", 75},
+        {"mmhg", 242},
+        {"Km/h", 285},
+        {"°c", 263},
+        {"MGD USA", 96},
+    };
+    for (const Good& c : read)
+        EXPECT_EQ(FindUnit(c.typed).unit(), c.unit) << '"' << c.typed << '"';
 }
 
 TEST(UnitAliasesTest, NoCatalogueNameIsAnotherUnitsNameInTheOtherSpelling) {
@@ -73,11 +192,6 @@ TEST(UnitAliasesTest, NoCatalogueNameIsAnotherUnitsNameInTheOtherSpelling) {
                     << a << ' ' << b;
             }
 }
-
-struct Good {
-    const char* typed;
-    UnitIndex unit;
-};
 
 TEST(UnitAliasesTest, NamesPeopleTypeFindTheirUnit) {
     const Good cases[] = {
@@ -107,7 +221,6 @@ TEST(UnitAliasesTest, NamesPeopleTypeFindTheirUnit) {
         {"m / sec ²", 1},
         {"ft per sec", 289},
         {"MW", 210},
-        {"mw", 210},
         {"megawatt", 210},
         {"W", 208},
         {"l/h", 78},
@@ -156,19 +269,42 @@ TEST(UnitAliasesTest, NamesOfSeveralUnitsAreAmbiguousWithAllCandidates) {
         {"gallon", units({187, 188, 323, 324})}, // two gallons in two categories
         {"gallons", units({187, 188, 323, 324})},
         {"ton", units({205, 206})},
-        {"l", units({184, 320})},
-        {"L", units({184, 320})},
         {"g", units({4, 197})},
-        {"Nm", units({69, 255})},
         {"mpg", units({151, 152})},
-        {"ST", units({201, 308})}, // case tells "St" from "st", not this
-        {"cc", units({183, 314})},
+        {"cable", units({170, 171})},
     };
     for (const Ambiguous& c : cases) {
         const UnitLookup lookup = FindUnit(c.typed);
         EXPECT_TRUE(lookup.ambiguous()) << '"' << c.typed << '"';
         EXPECT_EQ(lookup.units, c.units) << '"' << c.typed << '"';
     }
+}
+
+// Units of one definition in two lists (the litre of Liquid measure and of Volume / Capacity)
+// are one unit to a reader: the first category's.
+TEST(UnitAliasesTest, TheSameUnitInTwoListsIsOneUnit) {
+    const struct {
+        const char* typed;
+        std::vector<UnitIndex> units;
+    } cases[] = {
+        {"l", units({184, 320})},  {"L", units({184, 320})},      {"ml", units({183, 319})},
+        {"cc", units({183, 314})}, {"cm3", units({183, 314})},    {"Nm", units({69, 255})},
+        {"kgm", units({70, 256})}, {"US gal", units({187, 323})},
+    };
+    for (const auto& c : cases) {
+        const UnitLookup lookup = FindUnit(c.typed);
+        EXPECT_FALSE(lookup.ambiguous()) << '"' << c.typed << '"';
+        EXPECT_EQ(lookup.units, c.units) << '"' << c.typed << '"';
+        EXPECT_EQ(lookup.unit(), c.units.front()) << '"' << c.typed << '"';
+    }
+    EXPECT_EQ(UnitDefinitionClass(319), 183); // millilitre, cm³ and the Liquid measure ml
+    EXPECT_EQ(UnitDefinitionClass(314), 183);
+    EXPECT_EQ(UnitDefinitionClass(330), 194);                      // fluid ounce UK
+    EXPECT_EQ(UnitDefinitionClass(255), 69);                       // N-m
+    EXPECT_NE(UnitDefinitionClass(187), UnitDefinitionClass(188)); // gallon USA, UK
+    EXPECT_EQ(UnitDefinitionClass(263), 263); // not proportional: a class of its own
+    EXPECT_EQ(UnitDefinitionClass(UnitCount), NoUnit);
+    EXPECT_TRUE(FindUnit("ST").unknown()); // case tells "St" from "st", not this
 }
 
 TEST(UnitAliasesTest, UnknownNamesFindNothingAndSuggestTheNearest) {
@@ -184,6 +320,19 @@ TEST(UnitAliasesTest, UnknownNamesFindNothingAndSuggestTheNearest) {
     }
     EXPECT_TRUE(NearestUnits("qwertyuiop", 5).empty());
     EXPECT_LE(NearestUnits("ga", 3).size(), 3u);
+
+    // Symbols are compared in their case: the megawatt before the watt for "mW".
+    const auto milliwatt = NearestUnits("mW", 5);
+    ASSERT_GE(milliwatt.size(), 2u);
+    EXPECT_EQ(milliwatt.front(), 210);
+    EXPECT_TRUE(std::count(milliwatt.begin(), milliwatt.end(), 208));
+    // Each unit once: not the kilolitre of both lists.
+    const auto kilometre = SuggestUnits("kilomter", 8);
+    ASSERT_FALSE(kilometre.empty());
+    EXPECT_EQ(kilometre.front(), 162);
+    for (std::size_t i = 0; i < kilometre.size(); ++i)
+        for (std::size_t j = i + 1; j < kilometre.size(); ++j)
+            EXPECT_NE(UnitDefinitionClass(kilometre[i]), UnitDefinitionClass(kilometre[j]));
 }
 
 TEST(UnitAliasesTest, PartialNamesListMatchesWordStartsFirst) {

@@ -211,7 +211,8 @@ TEST_F(ConversionBatch, TheDialogRefusesTooManyRowsAndCopiesColumnsWhenAsked) {
             dialog.EditEnd->setText(QStringLiteral("-3"));
             EXPECT_FALSE(dialog.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled());
             dialog.EditStep->setText(QStringLiteral("abc"));
-            EXPECT_EQ(dialog.LabelProblem->text(), QStringLiteral("The step is not a number."));
+            EXPECT_EQ(dialog.LabelProblem->text(),
+                      QStringLiteral("The step \"abc\" is not a number."));
         },
         false);
     EXPECT_TRUE(Log().isEmpty());
@@ -235,9 +236,11 @@ TEST_F(ConversionBatch, TheDialogRefusesTooManyRowsAndCopiesColumnsWhenAsked) {
 
 TEST_F(ConversionBatch, PastedValuesConvertLineByLineAndLeaveTheClipboardAlone) {
     ChooseUnits(LengthRow, QStringLiteral("m (metre)"), QStringLiteral("km (kilometre)"));
+    // Each line shows its value as read: "2,5" is 2.5 and "1,234.5" is 1234.5, where "." is
+    // the decimal separator.
     const QString pasted = QStringLiteral("1500\r\n2,5\r\nabc\r\n\r\n-3\r\n1,234.5\r\n");
     const QStringList expectedByHand = {AddedByHand(QStringLiteral("1500")),
-                                        AddedByHand(QStringLiteral("2,5"))};
+                                        AddedByHand(QStringLiteral("2.5"))};
     QGuiApplication::clipboard()->setText(pasted);
     form->EditFromValue->setText(QStringLiteral("7"));
 
@@ -249,7 +252,7 @@ TEST_F(ConversionBatch, PastedValuesConvertLineByLineAndLeaveTheClipboardAlone) 
     EXPECT_EQ(Log(), (QStringList{expectedByHand.at(0), expectedByHand.at(1),
                                   "Line 3: \"abc\" is not a number.",
                                   "Line 5: -3 m (metre): " + NotValid(QStringLiteral("m (metre)")),
-                                  "1,234.5 m (metre) = 1.234500 km (kilometre)"}));
+                                  "1234.5 m (metre) = 1.234500 km (kilometre)"}));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown().front().kind, BoxKind::Information);
     EXPECT_EQ(boxes.shown().front().text, QStringLiteral("3 converted, 2 not valid."));

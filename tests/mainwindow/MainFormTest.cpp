@@ -780,6 +780,43 @@ TEST_F(MainWindow, QuickConvertDrivesTheMainWindowFromOneLine) {
     EXPECT_EQ(Entry(), QStringLiteral("-500"));
 }
 
+// A candidate chosen from the list takes the place of the name the message is about, never of
+// another unit of the line; the value goes into the entry as it was read.
+TEST_F(MainWindow, QuickConvertPutsTheChosenCandidateWhereTheProblemIs) {
+    form->Quickconvert1->trigger();
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    ASSERT_NE(popUp, nullptr);
+    const struct {
+        const char* typed;
+        const char* chosen; // Down, Enter
+    } cases[] = {
+        {"5 gal to l", "5 gallon USA to l"},
+        {"5 l to  gal", "5 l to  gallon USA"},
+        {"5 furlongz to m", "5 furlong to m"},
+        {"75 mW to W", "75 MW (Megawatt) to W"},
+    };
+    for (const auto& c : cases) {
+        popUp->EditQuery->clear();
+        QTest::keyClicks(popUp->EditQuery, QString::fromUtf8(c.typed));
+        const ParsedQuery before = ParseQuery(c.typed);
+        ASSERT_GE(popUp->ListSuggestions->count(), 1) << c.typed;
+        // The list is the message's list, each unit once.
+        ASSERT_EQ(static_cast<std::size_t>(popUp->ListSuggestions->count()),
+                  before.problemUnits.size())
+            << c.typed;
+        QTest::keyClick(popUp->EditQuery, Qt::Key_Down);
+        QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+        EXPECT_EQ(popUp->EditQuery->text(), QString::fromUtf8(c.chosen)) << c.typed;
+    }
+
+    popUp->EditQuery->clear();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("1,000 m to km"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(Entry(), QStringLiteral("1000"));
+    EXPECT_EQ(Result(), QStringLiteral("1.000000"));
+}
+
 TEST_F(MainWindow, FindUnitSuggestsWhileTypingAndJumpsToTheUnit) {
     form->Findunit1->trigger();
     TFormQuickConvert* popUp = form->FormQuickConvert;
