@@ -2,9 +2,9 @@
 
 #include "DravenholmVersion.h"
 
-#include "EngineErrors.h"
-#include "EntryChecks.h"
+#include "Explain.h"
 #include "Query.h"
+#include "QueryResult.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +17,7 @@ const std::string_view HelpText =
     R"(Usage: dravenholm --convert QUERY [--decimals N] [--format FORMAT] [--spelling SPELLING]
        dravenholm --convert - [--decimals N] [--format FORMAT] [--spelling SPELLING]
        dravenholm --list [CATEGORY] [--spelling SPELLING]
+       dravenholm --explain QUERY [--spelling SPELLING]
        dravenholm --help | --version
 Without options the program opens its window.
 
@@ -28,15 +29,23 @@ Options:
   --decimals N         decimals of the result, 0 to 16 (default 6)
   --format FORMAT      fixed (the default), number (with thousands separators)
                        or scientific
+  --fraction N         write the last unit as the nearest 1/N (2, 4, 8, 16, 32
+                       or 64), reduced, with the units: "5 ft 8 7/8 in"
   --spelling SPELLING  europe or usa: the spelling of unit names in lists and
                        messages (default: the one the program chooses for the locale)
   --list [CATEGORY]    list the categories, or the units of a category with the
                        other names they are found by
+  --explain QUERY      say what stands behind a conversion ("gallon UK to litre")
+                       or a unit ("kcal"): the factor both ways or the formula,
+                       how exact it is, and each unit's definition, status and
+                       source, one "key: value" a line
   --help               show this text
   --version            show the version
 
 A query is a value, a unit, and the unit to convert to, with "to", "in" or a space
-between the units. Units are found by name or alias in either spelling; a symbol
+between the units: "1 MPa to psi", "5 ft 3 in to cm", "3 3/4 in to mm". Several units
+to convert to, largest first, split the result: "160.02 cm to ft in" writes
+"5 ft 3.000000 in". Units are found by name or alias in either spelling; a symbol
 keeps its case (mW is not MW), another case is read only where no other unit could
 be meant. In the value, the locale's decimal separator is the decimal point; the
 other of "." and "," groups thousands where it splits the whole part into groups of
@@ -63,8 +72,9 @@ bool isOption(std::string_view argument, std::string_view name) {
                                 argument[name.size()] == '=');
 }
 
-const std::string_view Options[] = {"--convert", "--decimals", "--format", "--spelling",
-                                    "--list",    "--help",     "--version"};
+const std::string_view Options[] = {"--convert",  "--decimals", "--format",
+                                    "--fraction", "--spelling", "--list",
+                                    "--help",     "--version",  "--explain"};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -78,20 +88,6 @@ std::string quoted(std::string_view text) {
     std::string out = "\"";
     out.append(text).append("\"");
     return out;
-}
-
-std::string_view refusalReason(EntryCheck check) {
-    switch (check) {
-    case EntryCheck::BelowAbsoluteZero:
-        return "below absolute zero";
-    case EntryCheck::OutsideSineRange:
-        return "input range -1.0 to +1.0";
-    case EntryCheck::NoTangent:
-        return "no tangent of 90 or 270 degrees";
-    case EntryCheck::Valid:
-        break;
-    }
-    return {};
 }
 
 void writeLine(std::FILE* stream, std::string_view text) {
@@ -157,6 +153,24 @@ int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std:
         }
         writeLine(out, line);
     }
+    return ExitSuccess;
+}
+
+// What stands behind a conversion, or behind one unit, one fact a line.
+int explainQuery(std::string_view text, Spelling spelling, std::FILE* out, std::FILE* err) {
+    const ParsedQuery query = ParseQuery(text);
+    if (query.kind == QueryKind::Empty)
+        return usage(err, "--explain needs a conversion or a unit, as in \"gallon UK to litre\"");
+    if (query.problem != QueryProblem::None) {
+        message(err, QueryProblemText(query, spelling));
+        return ExitUsage;
+    }
+    const std::vector<std::string> lines = ExplanationLines(query, spelling);
+    if (lines.empty())
+        return usage(err, quoted(text).append(" names no unit: give a unit, or two units as in "
+                                              "\"gallon UK to litre\""));
+    for (const std::string& line : lines)
+        writeLine(out, line);
     return ExitSuccess;
 }
 
@@ -238,25 +252,22 @@ LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
         return fail(ExitUsage,
                     quoted(text).append(" is not a conversion: give a value, a unit and "
                                         "the unit to convert to, as in \"350 °F to °C\""));
-
-    const std::string fromName(UnitName(query.from, options.spelling));
-    if (query.value < 0 && !EntryAllowsNegative(query.from))
-        return fail(ExitInvalidValue, EntryRefusalText(fromName) + " (no negative values)");
-    try {
-        const EntryCheck check = CheckEntry(query.from, query.to, query.value);
-        if (check != EntryCheck::Valid)
-            return fail(ExitInvalidValue, EntryRefusalText(fromName) + " (" +
-                                              std::string(refusalReason(check)) + ")");
-        result.text =
-            ConvertToText(query.from, query.to, options.decimals, query.value, options.format);
-    } catch (const ArithmeticError& error) {
-        return fail(ExitInvalidValue, error.what());
-    } catch (const EConversionsClass& error) {
-        return fail(ExitInvalidValue, error.what());
-    } catch (const EngineArgumentError& error) {
-        return fail(ExitInvalidValue, error.what());
+    QueryResultOptions resultOptions;
+    resultOptions.decimals = options.decimals;
+    resultOptions.format = options.format;
+    resultOptions.fraction = options.fraction;
+    resultOptions.spelling = options.spelling;
+    QueryResult converted = ConvertParsedQuery(query, resultOptions);
+    switch (converted.status) {
+    case QueryResultStatus::Converted:
+        result.text = std::move(converted.result);
+        return result;
+    case QueryResultStatus::Refused:
+        return fail(ExitInvalidValue, std::move(converted.message));
+    case QueryResultStatus::NotAQuery:
+        break;
     }
-    return result;
+    return fail(ExitUsage, std::move(converted.message));
 }
 
 namespace {
@@ -268,6 +279,8 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
     bool help = false, version = false, list = false, convert = false;
     bool convertOptionGiven = false;
     std::string query, category;
+    bool explain = false;
+    std::string explained;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -306,6 +319,13 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
                              "--convert needs a query, or - to read queries from standard input");
             convert = true;
             query = value;
+        } else if (name == "--explain") {
+            if (explain)
+                return usage(err, "--explain is given twice");
+            if (!takeValue(false))
+                return usage(err, "--explain needs a conversion or a unit");
+            explain = true;
+            explained = value;
         } else if (name == "--decimals") {
             convertOptionGiven = true;
             int decimals = -1;
@@ -328,6 +348,16 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
                 options.format = ResultFormat::Scientific;
             else
                 return usage(err, "--format needs fixed, number or scientific");
+        } else if (name == "--fraction") {
+            convertOptionGiven = true;
+            int fraction = 0;
+            const bool given = takeValue(false);
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), fraction);
+            if (!given || error != std::errc() || end != value.data() + value.size() ||
+                !IsFractionDenominator(fraction))
+                return usage(err, "--fraction needs 2, 4, 8, 16, 32 or 64");
+            options.fraction = fraction;
         } else if (name == "--spelling") {
             takeValue(false);
             const std::string spelling = lowered(value);
@@ -353,7 +383,11 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
     if (list && convert)
         return usage(err, "--list and --convert cannot be given together");
     if (convertOptionGiven && !convert)
-        return usage(err, "--decimals and --format belong with --convert");
+        return usage(err, "--decimals, --format and --fraction belong with --convert");
+    if (explain && (list || convert))
+        return usage(err, "--explain cannot be given with --convert or --list");
+    if (explain)
+        return explainQuery(explained, options.spelling, out, err);
     if (list)
         return listUnits(category, options.spelling, out, err);
     if (!convert)

@@ -37,6 +37,7 @@ struct ConvertOptions {
     int decimals = 6;
     ResultFormat format = ResultFormat::Fixed;
     Spelling spelling = Spelling::Europe;
+    int fraction = 0; // the last unit as the nearest 1/fraction; 0 for decimals
 };
 
 // One query converted: status 0 with the result text, or the status and the message.

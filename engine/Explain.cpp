@@ -1,7 +1,11 @@
 #include "Explain.h"
 
+#include "UnitDefinition.h"
+
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace dravenholm {
 
@@ -117,12 +121,90 @@ std::string reciprocalFormula(UnitIndex from, UnitIndex to, Spelling spelling) {
 
 } // namespace
 
+std::string UnitExplanation::summary() const {
+    std::string text = name + ": " + definition + " (" + status + "; " + source + ")";
+    if (!note.empty())
+        text += "; " + note;
+    return text;
+}
+
+UnitExplanation ExplainUnit(UnitIndex unit, Spelling spelling) {
+    const UnitDefinition& definition = DefinitionOf(unit);
+    UnitExplanation explanation;
+    explanation.name = nameOf(unit, spelling);
+    explanation.definition = DefinitionText(unit, spelling);
+    explanation.status = StatusText(definition.status);
+    explanation.source = SourceText(definition.source);
+    explanation.note = definition.note;
+    return explanation;
+}
+
+std::vector<std::string> ExplanationLines(const UnitExplanation& unit, std::string_view key) {
+    const std::string k(key);
+    std::vector<std::string> lines = {k + ": " + unit.name, k + "-definition: " + unit.definition,
+                                      k + "-status: " + unit.status, k + "-source: " + unit.source};
+    if (!unit.note.empty())
+        lines.push_back(k + "-note: " + unit.note);
+    return lines;
+}
+
+std::vector<std::string> ExplanationLines(const ConversionExplanation& explanation) {
+    std::vector<std::string> lines;
+    if (explanation.empty())
+        return lines;
+    if (!explanation.factor.empty()) {
+        lines.push_back("factor: " + explanation.factor);
+        lines.push_back("inverse: " + explanation.inverse);
+    } else {
+        lines.push_back("formula: " + explanation.formula);
+    }
+    lines.push_back("status: " + explanation.status);
+    for (const auto& [unit, key] : {std::pair{&explanation.from, "from"}, {&explanation.to, "to"}})
+        for (std::string& line : ExplanationLines(*unit, key))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+std::vector<std::string> ExplanationLines(const ParsedQuery& query, Spelling spelling) {
+    if (!query.ok())
+        return {};
+    if (query.from != NoUnit && query.to != NoUnit)
+        return ExplanationLines(ExplainConversion(query.from, query.to, spelling));
+    if (query.from != NoUnit)
+        return ExplanationLines(ExplainUnit(query.from, spelling), "unit");
+    std::vector<std::string> lines;
+    std::vector<UnitIndex> units;
+    std::vector<const QueryUnit*> named;
+    for (const QueryPart& part : query.parts)
+        named.push_back(&part.unit);
+    for (const QueryUnit& target : query.targets)
+        named.push_back(&target);
+    for (const QueryUnit* unit : named) {
+        const ScaledUnit& scaled = unit->unit;
+        if (scaled.unit >= UnitCount)
+            continue;
+        if (!scaled.isCatalogueUnit())
+            lines.push_back("multiple: " + unit->name + " = " +
+                            FormatFactor(static_cast<double>(scaled.toUnit(1))) + " " +
+                            nameOf(scaled.unit, spelling));
+        if (std::find(units.begin(), units.end(), scaled.unit) == units.end())
+            units.push_back(scaled.unit);
+    }
+    for (UnitIndex unit : units)
+        for (std::string& line : ExplanationLines(ExplainUnit(unit, spelling), "unit"))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
 ConversionExplanation ExplainConversion(UnitIndex fromUnit, UnitIndex toUnit, Spelling spelling) {
     ConversionExplanation explanation;
     const int category = CategoryOfUnit(fromUnit);
     if (category < 0 || CategoryOfUnit(toUnit) != category)
         return explanation;
     const auto kind = static_cast<Category>(category);
+    explanation.status = StatusWord(PairStatus(fromUnit, toUnit));
+    explanation.from = ExplainUnit(fromUnit, spelling);
+    explanation.to = ExplainUnit(toUnit, spelling);
     if (differsByFactor(kind, fromUnit, toUnit)) {
         explanation.factor = factorLine(fromUnit, toUnit, spelling);
         explanation.inverse = factorLine(toUnit, fromUnit, spelling);

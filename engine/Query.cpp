@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "NumberReading.h"
+#include "NumberText.h"
 
 #include <algorithm>
 #include <optional>
@@ -305,9 +306,448 @@ std::string shown(std::string_view name) {
     return std::string(name.substr(0, cut)) + "\u2026";
 }
 
-} // namespace
+// --- Beyond the lists: prefixed units, values in parts, fractions, units to split into -------
 
-ParsedQuery ParseQuery(std::string_view text) {
+struct VulgarFraction {
+    std::string_view text;
+    int numerator, denominator;
+};
+constexpr VulgarFraction kVulgarFractions[] = {
+    {"\u00BD", 1, 2}, {"\u2153", 1, 3}, {"\u2154", 2, 3},  {"\u00BC", 1, 4}, {"\u00BE", 3, 4},
+    {"\u2155", 1, 5}, {"\u2156", 2, 5}, {"\u2157", 3, 5},  {"\u2158", 4, 5}, {"\u2159", 1, 6},
+    {"\u215A", 5, 6}, {"\u2150", 1, 7}, {"\u215B", 1, 8},  {"\u215C", 3, 8}, {"\u215D", 5, 8},
+    {"\u215E", 7, 8}, {"\u2151", 1, 9}, {"\u2152", 1, 10},
+};
+
+// Marks that are units of their own and end a word: feet and inches, minutes and seconds.
+constexpr std::string_view kPrimeMarks[] = {"'", "\"", "\u2032", "\u2033", "\u2019", "\u201D"};
+
+// The most words a unit name of a part may have, the most parts of a value and the most
+// units a result splits into, and the longest line read so.
+constexpr std::size_t MaxWordsOfAPart = 4;
+constexpr std::size_t MaxParts = 8;
+constexpr std::size_t MaxExtendedBytes = 1024;
+
+bool isDigitAt(std::string_view text, std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+const VulgarFraction* vulgarAt(std::string_view text, std::size_t i) {
+    for (const VulgarFraction& v : kVulgarFractions)
+        if (text.substr(i, v.text.size()) == v.text)
+            return &v;
+    return nullptr;
+}
+
+std::size_t primeAt(std::string_view text, std::size_t i) {
+    for (std::string_view mark : kPrimeMarks)
+        if (text.substr(i, mark.size()) == mark)
+            return mark.size();
+    return 0;
+}
+
+// The decimal text of a value for the log line ("0.25" for 1/4).
+std::string plainOf(long double value) {
+    std::string text = FormatTrimmed(static_cast<double>(value), 15);
+    for (char& c : text)
+        if (c == static_cast<char>(NumberFormat().decimalSeparator))
+            c = '.';
+    return text;
+}
+
+// A unit of a part or a target and the units its name may mean.
+struct Candidate {
+    QueryUnit unit;
+    std::vector<UnitIndex> units; // the catalogue units it may be (scaled: of the base's class)
+    TextSpan span;
+};
+
+struct ExtendedReader {
+    std::string_view text;
+    std::size_t at = 0;
+    ParsedQuery& query;
+    bool mixed = false; // something only this reader reads: its problems are the line's
+
+    void skipSpaces() {
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+    }
+
+    bool fail(QueryProblem problem, TextSpan span) {
+        query.problem = problem;
+        query.problemSpan = span;
+        query.problemName = std::string(textOf(text, span));
+        return false;
+    }
+
+    // A number: as ReadTypedNumber reads it, a fraction "1/4", a whole number and a fraction
+    // ("3 1/2", "3½", "3 ½"), or a fraction sign alone ("½"). False with nothing read; a
+    // problem set where a number is wrong.
+    bool number(long double& value, std::string& plain, TextSpan& span, bool& found) {
+        found = false;
+        const std::size_t start = at;
+        std::u16string digits;
+        const std::string_view rest = text.substr(at);
+        std::size_t length = numberLength(rest, digits);
+        // Only a leading sign belongs to the number; "-" between parts is an operator.
+        if (length > 0 && digits.find(u'-', 1) != std::u16string::npos)
+            return fail(QueryProblem::NotANumber, {start, length});
+        value = 0;
+        if (length > 0 && !(length == 1 && digits[0] == u'-')) {
+            if (length < rest.size() && rest[length] == '/') {
+                // "1/4": whole numbers either side.
+                std::size_t end = length + 1;
+                while (isDigitAt(rest, end))
+                    ++end;
+                const std::string_view over = rest.substr(0, length);
+                const std::string_view under = rest.substr(length + 1, end - length - 1);
+                if (under.empty() || over.find_first_not_of("0123456789-") != std::string::npos)
+                    return true; // no fraction: a name such as "1/4 circle"
+                const long double denominator = std::stold(std::string(under));
+                if (denominator == 0) {
+                    mixed = true;
+                    return fail(QueryProblem::NotANumber, {start, end});
+                }
+                value = std::stold(std::string(over)) / denominator;
+                at += end;
+                mixed = true;
+            } else {
+                const std::optional<TypedNumber> read = ReadTypedNumber(digits);
+                if (!read)
+                    return fail(QueryProblem::NotANumber, {start, length});
+                value = read->value;
+                plain = read->plain;
+                at += length;
+                // A fraction after the whole number: "3½", "3 ½", "3 1/2".
+                std::size_t next = at;
+                while (next < text.size() && isSpace(text[next]))
+                    ++next;
+                long double fraction = 0;
+                if (const VulgarFraction* v = vulgarAt(text, next)) {
+                    fraction = static_cast<long double>(v->numerator) / v->denominator;
+                    at = next + v->text.size();
+                } else if (next > at && isDigitAt(text, next)) {
+                    std::size_t slash = next;
+                    while (isDigitAt(text, slash))
+                        ++slash;
+                    std::size_t end = slash + 1;
+                    while (isDigitAt(text, end))
+                        ++end;
+                    if (slash < text.size() && text[slash] == '/' && end > slash + 1 &&
+                        (end == text.size() || !isDigitAt(text, end))) {
+                        const long double over =
+                            std::stold(std::string(text.substr(next, slash - next)));
+                        const long double under =
+                            std::stold(std::string(text.substr(slash + 1, end - slash - 1)));
+                        if (under == 0) {
+                            mixed = true;
+                            return fail(QueryProblem::NotANumber, {next, end - next});
+                        }
+                        fraction = over / under;
+                        at = end;
+                    }
+                }
+                if (fraction != 0) {
+                    if (plain.find('.') != std::string::npos)
+                        return fail(QueryProblem::NotANumber, {start, at - start});
+                    value =
+                        value < 0 || plain.starts_with('-') ? value - fraction : value + fraction;
+                    mixed = true;
+                }
+            }
+            found = true;
+        } else if (const VulgarFraction* v = vulgarAt(text, at)) {
+            value = static_cast<long double>(v->numerator) / v->denominator;
+            at += v->text.size();
+            found = true;
+            mixed = true;
+        }
+        if (found) {
+            span = {start, at - start};
+            if (plain.empty() || mixed)
+                plain = plainOf(value);
+        }
+        return true;
+    }
+
+    // The end of the word that begins at i: at a space, after a prime mark, before a "+".
+    std::size_t wordEnd(std::size_t i) const {
+        if (const std::size_t prime = primeAt(text, i))
+            return i + prime;
+        std::size_t end = i;
+        while (end < text.size() && !isSpace(text[end]) && text[end] != '+' &&
+               primeAt(text, end) == 0)
+            ++end;
+        return end;
+    }
+
+    // Whether a word can begin a unit name here (no number, sign or word between units).
+    bool mayBeginName(std::size_t i, bool first) const {
+        if (i >= text.size() || isDigitAt(text, i) || vulgarAt(text, i) || text[i] == '+' ||
+            (text[i] == '-' &&
+             (i + 1 == text.size() || isSpace(text[i + 1]) || isDigitAt(text, i + 1))))
+            return false;
+        const std::string_view word = text.substr(i, wordEnd(i) - i);
+        return !isSeparatorWord(word) || (first && word.size() == 2 && lower(word[0]) == 'i');
+    }
+
+    // The longest run of words from here that names a unit, in the lists or beyond them.
+    bool unitName(Candidate& found) {
+        skipSpaces();
+        std::vector<TextSpan> words;
+        std::size_t i = at;
+        while (words.size() < MaxWordsOfAPart && mayBeginName(i, words.empty())) {
+            const std::size_t end = wordEnd(i);
+            words.push_back({i, end - i});
+            i = end;
+            while (i < text.size() && isSpace(text[i]))
+                ++i;
+        }
+        for (std::size_t n = words.size(); n > 0; --n) {
+            const TextSpan span = spanOf(words, 0, n);
+            const std::string_view name = textOf(text, span);
+            const UnitLookup lookup = FindUnit(name);
+            found = Candidate{{{}, std::string(name)}, {}, span};
+            if (!lookup.unknown()) {
+                found.units = lookup.units;
+            } else if (const std::optional<ScaledUnit> scaled = FindScaledUnit(name)) {
+                found.unit.unit = *scaled;
+                for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+                    if (UnitDefinitionClass(unit) == UnitDefinitionClass(scaled->unit))
+                        found.units.push_back(unit);
+                mixed = true;
+            } else {
+                continue;
+            }
+            at = span.offset + span.length;
+            return true;
+        }
+        return false;
+    }
+};
+
+// A multiple's own unit where the category holds it (the Pa of "MPa", not the N/m² of the same
+// size), else the category's unit of its definition (the litre of Volume / Capacity).
+UnitIndex ownOrFirst(UnitIndex own, const std::vector<UnitIndex>& here) {
+    return std::find(here.begin(), here.end(), own) != here.end() ? own : here.front();
+}
+
+// The catalogue unit of a candidate in a category, if it has one there.
+UnitIndex unitIn(const Candidate& c, int category) {
+    for (UnitIndex unit : c.units)
+        if (CategoryOfUnit(unit) == category)
+            return unit;
+    return NoUnit;
+}
+
+// Gives each part and target its unit: the category all of them share (of categories that
+// read alike, the first).
+bool settleUnits(std::vector<Candidate>& all, ExtendedReader& reader) {
+    std::vector<int> fits;
+    for (int category = 0; category < CategoryCount; ++category)
+        if (std::all_of(all.begin(), all.end(),
+                        [category](const Candidate& c) { return unitIn(c, category) != NoUnit; }))
+            fits.push_back(category);
+    if (fits.empty()) {
+        // Name the first unit that shares no category with the first.
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            bool shared = false;
+            for (UnitIndex a : all.front().units)
+                for (UnitIndex b : all[i].units)
+                    shared = shared || CategoryOfUnit(a) == CategoryOfUnit(b);
+            if (!shared) {
+                ParsedQuery& q = reader.query;
+                q.fromText = all.front().unit.name;
+                q.toText = all[i].unit.name;
+                q.fromSpan = all.front().span;
+                q.toSpan = all[i].span;
+                q.problemUnits = {all.front().units.front(), all[i].units.front()};
+                return reader.fail(QueryProblem::DifferentCategories, all[i].span);
+            }
+        }
+        return reader.fail(QueryProblem::DifferentCategories, all.back().span);
+    }
+    const int category = fits.front();
+    for (int other : fits)
+        for (const Candidate& c : all)
+            if (UnitDefinitionClass(unitIn(c, other)) != UnitDefinitionClass(unitIn(c, category))) {
+                std::vector<UnitIndex> units;
+                for (int f : fits)
+                    units.push_back(unitIn(c, f));
+                reader.query.problemUnits = onePerDefinition(units);
+                return reader.fail(QueryProblem::AmbiguousUnit, c.span);
+            }
+    for (Candidate& c : all) {
+        // Units of one category that differ ("gal": USA or UK) leave the name ambiguous.
+        std::vector<UnitIndex> here;
+        for (UnitIndex unit : c.units)
+            if (CategoryOfUnit(unit) == category)
+                here.push_back(unit);
+        if (onePerDefinition(here).size() > 1) {
+            reader.query.problemUnits = onePerDefinition(here);
+            return reader.fail(QueryProblem::AmbiguousUnit, c.span);
+        }
+        if (c.unit.unit.unit == NoUnit)
+            c.unit.unit = {here.front(), 0, 1};
+        else
+            c.unit.unit.unit = ownOrFirst(c.unit.unit.unit, here);
+    }
+    return true;
+}
+
+// Reads the line as parts, fractions, prefixed units and units to split into. True when it
+// reads so; false with the query's problem set where it does not, and `mixed` telling whether
+// the line looked like such a query at all.
+bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
+    ExtendedReader reader{text, 0, query};
+    std::vector<Candidate> parts, targets;
+    std::vector<QueryPart> values;
+    reader.skipSpaces();
+    bool negative = false; // the sign of the parts that follow
+    bool pendingSign = false;
+    TextSpan signSpan;
+    for (;;) {
+        reader.skipSpaces();
+        if (reader.at < text.size() && (text[reader.at] == '+' || text[reader.at] == '-') &&
+            !values.empty()) {
+            negative = text[reader.at] == '-';
+            pendingSign = true;
+            signSpan = {reader.at, 1};
+            ++reader.at;
+            reader.mixed = true;
+            reader.skipSpaces();
+        }
+        long double value = 0;
+        std::string plain;
+        TextSpan span;
+        bool found = false;
+        if (!reader.number(value, plain, span, found)) {
+            mixed = reader.mixed || !values.empty();
+            return false;
+        }
+        if (!found) {
+            if (pendingSign) {
+                mixed = true;
+                return reader.fail(QueryProblem::MissingValue, signSpan);
+            }
+            break;
+        }
+        pendingSign = false;
+        Candidate unit;
+        if (!reader.unitName(unit)) {
+            mixed = reader.mixed || !values.empty();
+            reader.skipSpaces();
+            const std::size_t end = reader.at < text.size() ? reader.wordEnd(reader.at) : reader.at;
+            // Nothing, a sign or "to" after the number: the number has no unit.
+            const std::string_view next = text.substr(reader.at, end - reader.at);
+            const bool noUnit = end == reader.at || next == "+" || next == "-" ||
+                                (isSeparatorWord(next) && !values.empty());
+            if (!noUnit) {
+                reportUnknown(text, {reader.at, end - reader.at}, query);
+                return false;
+            }
+            if (!values.empty() || pendingSign || end > reader.at)
+                return reader.fail(QueryProblem::MissingUnit, span);
+            // A number alone ("½", "3 1/2"): a value.
+            mixed = true;
+            query.kind = QueryKind::Value;
+            query.hasValue = true;
+            query.value = static_cast<double>(negative ? -value : value);
+            query.valuePlain = negative ? "-" + plain : plain;
+            query.valueText = std::string(textOf(text, span));
+            query.valueSpan = span;
+            return false;
+        }
+        // A sign in front of the first part is the whole value's: "-5 ft 3 in".
+        if (values.empty() && value < 0) {
+            negative = true;
+            value = -value;
+        }
+        if (plain.starts_with('-'))
+            plain.erase(0, 1);
+        QueryPart part;
+        part.value = static_cast<double>(negative ? -value : value);
+        part.valuePlain = negative ? "-" + plain : plain;
+        part.span = {span.offset, unit.span.offset + unit.span.length - span.offset};
+        values.push_back(part);
+        parts.push_back(unit);
+    }
+    if (values.empty())
+        return false;
+    if (values.size() > 1)
+        reader.mixed = true;
+    if (values.size() > MaxParts) {
+        mixed = true;
+        return reader.fail(QueryProblem::NotInParts, parts[MaxParts].span);
+    }
+
+    // The units to convert to: after "to", "in", "=" and the like, or right after the parts.
+    reader.skipSpaces();
+    if (reader.at < text.size()) {
+        const std::size_t end = reader.wordEnd(reader.at);
+        const std::string_view word = text.substr(reader.at, end - reader.at);
+        if (isSeparatorWord(word) && !(word.size() == 2 && lower(word[0]) == 'i' &&
+                                       text.find_first_not_of(" \t", end) == std::string::npos))
+            reader.at = end;
+        else if (const std::size_t arrow = arrowLength(text, reader.at))
+            reader.at += arrow;
+    }
+    for (;;) {
+        reader.skipSpaces();
+        if (reader.at >= text.size())
+            break;
+        Candidate unit;
+        if (!reader.unitName(unit)) {
+            mixed = reader.mixed;
+            const std::size_t end = reader.wordEnd(reader.at);
+            reportUnknown(text, {reader.at, std::max<std::size_t>(end, reader.at + 1) - reader.at},
+                          query);
+            return false;
+        }
+        targets.push_back(unit);
+        if (targets.size() > MaxParts) {
+            mixed = true;
+            return reader.fail(QueryProblem::NotInParts, unit.span);
+        }
+    }
+    if (targets.size() > 1)
+        reader.mixed = true;
+    mixed = reader.mixed;
+
+    std::vector<Candidate> all = parts;
+    all.insert(all.end(), targets.begin(), targets.end());
+    if (!settleUnits(all, reader))
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        values[i].unit = all[i].unit;
+    // Parts add up, and a result splits, only in units that are multiples of one another.
+    auto proportional = [](const Candidate& c) { return UnitIsProportional(c.unit.unit.unit); };
+    if (values.size() > 1 || targets.size() > 1)
+        for (const Candidate& c : all)
+            if (!proportional(c))
+                return reader.fail(QueryProblem::NotInParts, c.span);
+    // Units to split into stand largest first.
+    for (std::size_t i = parts.size() + 1; i < all.size(); ++i) {
+        const ScaledUnit& larger = all[i - 1].unit.unit;
+        const ScaledUnit& smaller = all[i].unit.unit;
+        if (!(larger.toUnit(UnitToBase(larger.unit, 1)) >
+              smaller.toUnit(UnitToBase(smaller.unit, 1)))) {
+            query.problemName =
+                std::string(textOf(text, spanOf({all[parts.size()].span, all.back().span}, 0, 2)));
+            query.problemSpan = spanOf({all[parts.size()].span, all.back().span}, 0, 2);
+            query.problem = QueryProblem::NotLargestFirst;
+            return false;
+        }
+    }
+    query.extended = true;
+    query.parts = std::move(values);
+    for (std::size_t i = parts.size(); i < all.size(); ++i)
+        query.targets.push_back(all[i].unit);
+    return true;
+}
+
+// The line read over the catalogue's lists alone.
+ParsedQuery parseInTheLists(std::string_view text) {
     ParsedQuery query;
     std::size_t at = 0;
     while (at < text.size() && isSpace(text[at]))
@@ -403,6 +843,98 @@ ParsedQuery ParseQuery(std::string_view text) {
     return query;
 }
 
+} // namespace
+
+ParsedQuery ParseQuery(std::string_view text) {
+    ParsedQuery query = parseInTheLists(text);
+    if (query.problem == QueryProblem::None || text.size() > MaxExtendedBytes)
+        return query;
+    // Beyond the lists: a prefixed unit, parts, fractions, units to split into.
+    ParsedQuery extended;
+    bool mixed = false;
+    const bool read = readExtended(text, extended, mixed);
+    if (!read && !mixed)
+        return query;
+    if (!read && extended.problem == QueryProblem::None)
+        return extended; // a number alone
+    extended.kind =
+        read && extended.targets.empty() ? QueryKind::ValueAndUnit : QueryKind::Conversion;
+    if (read) {
+        const QueryPart& first = extended.parts.front();
+        extended.hasValue = true;
+        extended.value = first.value;
+        extended.valuePlain = first.valuePlain;
+        extended.valueSpan = first.span;
+        const TextSpan last = extended.parts.back().span;
+        extended.fromSpan = {first.span.offset, last.offset + last.length - first.span.offset};
+        extended.fromText = std::string(textOf(text, extended.fromSpan));
+        if (!extended.targets.empty()) {
+            std::string names;
+            for (const QueryUnit& target : extended.targets)
+                names.append(names.empty() ? "" : " ").append(target.name);
+            extended.toText = names;
+        }
+    }
+    return extended;
+}
+
+std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std::string& problem) {
+    problem.clear();
+    if (text.size() > MaxExtendedBytes) {
+        problem = "too long a list of units";
+        return {};
+    }
+    ParsedQuery scratch;
+    ExtendedReader reader{text, 0, scratch};
+    std::vector<QueryUnit> units;
+    for (;;) {
+        reader.skipSpaces();
+        if (reader.at >= text.size())
+            break;
+        Candidate c;
+        if (!reader.unitName(c)) {
+            const std::size_t end = std::max(reader.wordEnd(reader.at), reader.at + 1);
+            problem = "no unit \"" + shown(text.substr(reader.at, end - reader.at)) + "\"";
+            return {};
+        }
+        std::vector<UnitIndex> here;
+        for (UnitIndex unit : c.units)
+            if (CategoryOfUnit(unit) == category)
+                here.push_back(unit);
+        if (here.empty()) {
+            problem = "\"" + shown(c.unit.name) + "\" is no unit of " +
+                      std::string(CategoryNames.at(static_cast<std::size_t>(category)));
+            return {};
+        }
+        if (onePerDefinition(here).size() > 1) {
+            problem = "\"" + shown(c.unit.name) + "\" is ambiguous";
+            return {};
+        }
+        if (c.unit.unit.unit == NoUnit)
+            c.unit.unit = {here.front(), 0, 1};
+        else
+            c.unit.unit.unit = ownOrFirst(c.unit.unit.unit, here);
+        units.push_back(c.unit);
+        if (units.size() > MaxParts) {
+            problem = "at most " + std::to_string(MaxParts) + " units";
+            return {};
+        }
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const ScaledUnit& unit = units[i].unit;
+        if (units.size() > 1 && !UnitIsProportional(unit.unit)) {
+            problem = "\"" + shown(units[i].name) + "\" cannot split a result";
+            return {};
+        }
+        if (i > 0 && !(units[i - 1].unit.toUnit(UnitToBase(units[i - 1].unit.unit, 1)) >
+                       unit.toUnit(UnitToBase(unit.unit, 1)))) {
+            problem = "the units to split into must stand largest first";
+            return {};
+        }
+    }
+    return units;
+}
+
 std::string UnitWithCategory(UnitIndex unit, Spelling spelling) {
     const int category = CategoryOfUnit(unit);
     std::string text(TrimmedUnitName(unit, spelling));
@@ -442,6 +974,22 @@ std::string QueryProblemText(const ParsedQuery& query, Spelling spelling) {
         text.append("no unit ").append(quoted(query.problemName));
         if (!query.problemUnits.empty())
             text.append("; nearest: ").append(unitList(query.problemUnits));
+        break;
+    case QueryProblem::MissingValue:
+        text.append(quoted(query.problemName)).append(" has no value after it");
+        break;
+    case QueryProblem::MissingUnit:
+        text.append(quoted(query.problemName)).append(" has no unit after it");
+        break;
+    case QueryProblem::NotInParts:
+        text.append(quoted(query.problemName))
+            .append(" cannot stand in a value in parts or split a result (at most ")
+            .append(std::to_string(MaxParts))
+            .append(" parts, of units that are multiples of one another)");
+        break;
+    case QueryProblem::NotLargestFirst:
+        text.append("the units to split into must stand largest first: ")
+            .append(quoted(query.problemName));
         break;
     case QueryProblem::AmbiguousUnit:
         text.append(quoted(query.problemName))

@@ -5,6 +5,11 @@
 // by the other unit's category where that leaves one reading. Readings of units of one
 // definition (the litre of Liquid measure and of Volume / Capacity) are one reading: the first
 // category's is taken. Reading costs time and memory in proportion to the length of the line.
+//
+// Beyond the catalogue's lists, a line may hold units with an SI prefix ("1 MPa to psi",
+// "250 mW to W", "1 kWh to MJ"), a value in parts of one category ("5 ft 3 in", "5' 3\"",
+// "5′ 3½″", "2 hour 30 min", "3 ft + 4 in", "6 ft - 2 in"), fractions ("1/4 in", "3 3/4 in",
+// "½"), and units to split the result into, largest first ("to ft in", "to hour min sec").
 
 #include "UnitAliases.h"
 
@@ -25,7 +30,13 @@ enum class QueryKind {
 
 enum class QueryProblem {
     None,
-    NotANumber,          // the value is not a number by the rule of typed numbers
+    NotANumber,          // the value is not a number by the rule of typed numbers, or a fraction
+                         // with a zero denominator
+    MissingValue,        // a "+" or "-" between parts with no part after it
+    MissingUnit,         // a part's number with no unit after it ("5 ft 3")
+    NotInParts,          // a unit that does not add up in parts or split a result (a
+                         // temperature scale), or too many parts
+    NotLargestFirst,     // units to split into that do not stand largest first
     UnknownUnit,         // a unit name that no unit answers to
     AmbiguousUnit,       // a unit name units of different definitions answer to
     DifferentCategories, // two units that do not convert into each other
@@ -44,6 +55,21 @@ struct TextSpan {
     std::size_t length = 0;
     bool empty() const { return length == 0; }
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+// A unit of a query beyond the lists: a catalogue unit or a multiple of one, and its name as
+// typed.
+struct QueryUnit {
+    ScaledUnit unit;
+    std::string name;
+};
+
+// One part of a value given in parts ("5 ft 3 in"): its value with its sign, as read.
+struct QueryPart {
+    double value = 0;
+    std::string valuePlain; // as ReadTypedNumber gives it, or the fraction's decimal value
+    QueryUnit unit;
+    TextSpan span;
 };
 
 struct ParsedQuery {
@@ -73,10 +99,22 @@ struct ParsedQuery {
     TextSpan problemSpan;
     std::vector<UnitIndex> problemUnits;
 
+    // A query beyond the lists (a prefixed unit, parts, a fraction, units to split into): from
+    // and to are NoUnit and these hold it. The value's parts (one or more) and the units to
+    // convert to (none for a value alone, one, or several largest first).
+    bool extended = false;
+    std::vector<QueryPart> parts;
+    std::vector<QueryUnit> targets;
+
     bool ok() const { return kind != QueryKind::Empty && problem == QueryProblem::None; }
 };
 
 ParsedQuery ParseQuery(std::string_view text);
+
+// Units to write a result in, as typed ("ft in", "st lb", "hour min sec", "MPa"), of the given
+// category: one, or several largest first. Empty when the text holds none, or with `problem`
+// set where it cannot be read so.
+std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std::string& problem);
 
 // The most suggestions a query's problem lists.
 inline constexpr std::size_t QuerySuggestionCount = 6;

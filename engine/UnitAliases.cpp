@@ -333,18 +333,19 @@ constexpr SiPrefix kSiPrefixes[] = {
 
 struct SiSymbol {
     std::string_view symbol;
-    UnitIndex unit; // NoUnit: the catalogue has none
+    UnitIndex unit;       // NoUnit: the catalogue has none
+    long double size = 1; // in that unit
 };
 constexpr SiSymbol kSiSymbols[] = {
-    {"m", unit::Metre},  {"g", unit::Gram},   {"s", unit::Second}, {"A", NoUnit},
-    {"K", unit::Kelvin}, {"mol", NoUnit},     {"cd", NoUnit},      {"rad", unit::Radian},
-    {"sr", NoUnit},      {"Hz", unit::Hertz}, {"N", unit::Newton}, {"Pa", unit::Pascal},
-    {"J", unit::Joule},  {"W", unit::Watt},   {"C", NoUnit},       {"V", NoUnit},
-    {"F", NoUnit},       {"Ω", NoUnit},       {"S", NoUnit},       {"Wb", NoUnit},
-    {"T", NoUnit},       {"H", NoUnit},       {"lm", NoUnit},      {"lx", unit::Lux},
-    {"Bq", NoUnit},      {"Gy", NoUnit},      {"Sv", NoUnit},      {"kat", NoUnit},
-    {"l", unit::Litre},  {"L", unit::Litre},  {"t", unit::Tonne},  {"bar", unit::Bar},
-    {"eV", NoUnit},      {"Wh", NoUnit},      {"Da", NoUnit},
+    {"m", unit::Metre},  {"g", unit::Gram},   {"s", unit::Second},   {"A", NoUnit},
+    {"K", unit::Kelvin}, {"mol", NoUnit},     {"cd", NoUnit},        {"rad", unit::Radian},
+    {"sr", NoUnit},      {"Hz", unit::Hertz}, {"N", unit::Newton},   {"Pa", unit::Pascal},
+    {"J", unit::Joule},  {"W", unit::Watt},   {"C", NoUnit},         {"V", NoUnit},
+    {"F", NoUnit},       {"Ω", NoUnit},       {"S", NoUnit},         {"Wb", NoUnit},
+    {"T", NoUnit},       {"H", NoUnit},       {"lm", NoUnit},        {"lx", unit::Lux},
+    {"Bq", NoUnit},      {"Gy", NoUnit},      {"Sv", NoUnit},        {"kat", NoUnit},
+    {"l", unit::Litre},  {"L", unit::Litre},  {"t", unit::Tonne},    {"bar", unit::Bar},
+    {"eV", NoUnit},      {"Da", NoUnit},      {"sec", unit::Second}, {"Wh", unit::Joule, 3600},
 };
 
 // One prefixed symbol and what it means: the definition class of the catalogue unit of that
@@ -352,6 +353,7 @@ constexpr SiSymbol kSiSymbols[] = {
 struct SiSpelling {
     std::string spelling;
     int meaning;
+    ScaledUnit scaled; // of the catalogue unit, where the symbol has one
 };
 
 const std::vector<SiSpelling>& siSpellings() {
@@ -362,16 +364,19 @@ const std::vector<SiSpelling>& siSpellings() {
         for (const SiSymbol& symbol : kSiSymbols)
             for (const SiPrefix& prefix : kSiPrefixes) {
                 int meaning = own++;
+                ScaledUnit scaled{symbol.unit, prefix.exponent, symbol.size};
                 if (symbol.unit != NoUnit) {
                     UnitSize wanted = d.sizes[symbol.unit];
-                    wanted.size *= std::pow(10.0L, prefix.exponent);
+                    wanted.size *= symbol.size * std::pow(10.0L, prefix.exponent);
                     for (UnitIndex unit = 0; unit < UnitCount; ++unit)
                         if (sameSize(d.sizes[unit], wanted)) {
                             meaning = d.classOf[unit];
+                            scaled = {d.classOf[unit], 0, 1};
                             break;
                         }
                 }
-                list.push_back({std::string(prefix.prefix) + std::string(symbol.symbol), meaning});
+                list.push_back(
+                    {std::string(prefix.prefix) + std::string(symbol.symbol), meaning, scaled});
             }
         return list;
     }();
@@ -463,6 +468,10 @@ UnitIndex UnitDefinitionClass(UnitIndex unit) {
     return unit < UnitCount ? definitions().classOf[unit] : NoUnit;
 }
 
+bool UnitIsProportional(UnitIndex unit) {
+    return unit < UnitCount && definitions().sizes[unit].quantity >= 0;
+}
+
 bool UnitLookup::ambiguous() const {
     if (exact != NoUnit || units.empty())
         return false;
@@ -527,6 +536,31 @@ UnitLookup FindUnit(std::string_view typed) {
     std::sort(result.units.begin(), result.units.end());
     result.units.erase(std::unique(result.units.begin(), result.units.end()), result.units.end());
     return result;
+}
+
+std::optional<ScaledUnit> FindScaledUnit(std::string_view typed) {
+    while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
+        typed.remove_prefix(1);
+    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t'))
+        typed.remove_suffix(1);
+    if (typed == "cal")
+        return ScaledUnit{unit::Joule, 0, 4.1868L};
+    for (const SiSpelling& si : siSpellings())
+        if (si.spelling == typed && si.scaled.unit != NoUnit)
+            return si.scaled;
+    return std::nullopt;
+}
+
+long double ScaledUnit::toUnit(long double value) const {
+    const long double power = std::pow(10.0L, std::abs(exponent));
+    value *= size;
+    return exponent >= 0 ? value * power : value / power;
+}
+
+long double ScaledUnit::fromUnit(long double value) const {
+    const long double power = std::pow(10.0L, std::abs(exponent));
+    value = exponent >= 0 ? value / power : value * power;
+    return value / size;
 }
 
 std::vector<std::string> UnitAliases(UnitIndex unit) {

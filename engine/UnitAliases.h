@@ -18,6 +18,7 @@
 #include "Dravenholm_Units.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,31 @@ struct UnitLookup {
     UnitIndex unit() const;
 };
 
+// A unit beyond the catalogue's lists: a multiple of a catalogue unit.
+struct ScaledUnit {
+    UnitIndex unit = NoUnit; // the catalogue unit
+    int exponent = 0;        // a power of ten
+    long double size = 1;    // and a factor: one of it is size x 10^exponent of the unit
+    // A value in it as a value in the catalogue unit, and back; exact powers of ten divide
+    // rather than multiply by an inexact tenth.
+    long double toUnit(long double value) const;
+    long double fromUnit(long double value) const;
+    bool isCatalogueUnit() const { return exponent == 0 && size == 1; }
+};
+
+// A symbol read as a unit, in its case: an SI prefix on an SI or SI-accepted symbol the
+// catalogue has a unit for ("MPa", "ns", "GHz", "mW", "ML"), the watt-hour and its prefixes
+// ("kWh", 3600 J a Wh), the calorie ("cal", 4.1868 J). Where the catalogue lists a unit of that
+// size ("kPa", "Mg" the tonne) it is that unit. Nothing for another symbol ("kft", "Mpsi").
+std::optional<ScaledUnit> FindScaledUnit(std::string_view typed);
+
 // The first unit of the catalogue with the same definition as this one (itself for most
 // units): units of a class convert alike. NoUnit for an index that names no unit.
 UnitIndex UnitDefinitionClass(UnitIndex unit);
+
+// Whether a unit is a plain multiple of its category's base unit (not a temperature scale, a
+// reciprocal fuel unit, an angle function or a circle's size): only such units add up in parts.
+bool UnitIsProportional(UnitIndex unit);
 
 // Looks a typed unit name up among the catalogue names and the aliases.
 UnitLookup FindUnit(std::string_view typed);

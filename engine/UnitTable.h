@@ -2,6 +2,7 @@
 // Internal: the rows of the unit catalogue.
 
 #include "RuleArithmetic.h"
+#include "UnitDefinition.h"
 
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct UnitRow {
     // listed here).
     std::string_view aliases;
     Rule rule;
+    // What the unit is, the size that gives it in the base unit, how exact and from where; the
+    // rule must agree with it.
+    UnitDefinition definition;
 };
 
 const UnitRow& UnitRowOf(UnitIndex unit); // unit must be below UnitCount

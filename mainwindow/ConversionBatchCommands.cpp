@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 
@@ -51,8 +52,9 @@ public:
     void addText(const QString& line) { lines_.push_back(line); }
 
     // The value's line; true when it converted.
-    bool addValue(const QString& entry, double value, const QString& prefix = {}) {
-        const TFormDravenholm::ValueLogLine line = window_.LogLineForValue(entry, value);
+    bool addValue(const QString& entry, double value, const QString& prefix = {},
+                  const ResultSplit& split = {}) {
+        const TFormDravenholm::ValueLogLine line = window_.LogLineForValue(entry, value, split);
         lines_.push_back(line.converted ? line.line : prefix + line.line);
         addColumns(entry, line.result);
         return line.converted;
@@ -101,8 +103,10 @@ ConversionTableDialog* TFormDravenholm::MakeConversionTableDialog() {
         QStringLiteral("From %1 to %2, with the decimals and format of the main window.")
             .arg(LabelFromUnit->text().trimmed(), LabelToUnit->text().trimmed()),
         ConversionTableHeading(),
-        [this](const QString& entry, double value) { return LogLineForValue(entry, value).line; },
-        this);
+        [this](const QString& entry, double value, const ResultSplit& split) {
+            return LogLineForValue(entry, value, split).line;
+        },
+        ListBoxConvertCategory->currentRow(), this);
     // Starting at the value on show is the likeliest table.
     bool valid = false;
     ReadNumericEntry(platform::ToU16String(EditFromValue->text()), valid, true, true);
@@ -119,19 +123,19 @@ void TFormDravenholm::Conversiontable1Click() {
     const ConversionTableDialog::Rows rows = dialog.TableRows();
     if (!rows.problem.isEmpty())
         return; // OK is only enabled for a table
-    AddConversionTable(rows.entries, rows.values, dialog.CheckBoxHeading->isChecked(),
+    AddConversionTable(rows.entries, rows.values, rows.split, dialog.CheckBoxHeading->isChecked(),
                        dialog.CheckBoxCopyColumns->isChecked());
 }
 
 void TFormDravenholm::AddConversionTable(const QStringList& entries,
-                                         const std::vector<double>& values, bool heading,
-                                         bool copyColumns) {
+                                         const std::vector<double>& values,
+                                         const ResultSplit& split, bool heading, bool copyColumns) {
     BatchLines batch(*this, copyColumns);
     batch.reserve(entries.size());
     if (heading)
         batch.addText(ConversionTableHeading());
     for (qsizetype i = 0; i < entries.size() && std::size_t(i) < values.size(); ++i)
-        batch.addValue(entries.at(i), values[std::size_t(i)]);
+        batch.addValue(entries.at(i), values[std::size_t(i)], {}, split);
     AppendLogLines(MemoResultsLog, batch.lines());
     batch.copyColumns();
 }

@@ -5,13 +5,16 @@
 #include "LogControl.h"
 #include "NumberReading.h"
 #include "NumberText.h"
+#include "QueryResult.h"
 #include "Utf16Text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,8 +61,8 @@ QString NotANumber(const QString& field, const QLineEdit* edit) {
 } // namespace
 
 ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QString& heading,
-                                             LineMaker lineFor, QWidget* parent)
-    : QDialog(parent), heading_(heading), lineFor_(std::move(lineFor)) {
+                                             LineMaker lineFor, int category, QWidget* parent)
+    : QDialog(parent), heading_(heading), lineFor_(std::move(lineFor)), category_(category) {
     setObjectName(QStringLiteral("ConversionTableDialog"));
     setWindowTitle(QStringLiteral("Conversion table"));
     setFont(platform::PlatformFont(platform::FontRole::MsSansSerif, 11));
@@ -80,6 +83,17 @@ ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QStr
     rowsChoice->addButton(RadioButtonCount);
     rowsChoice->addButton(RadioButtonEnd);
     RadioButtonCount->setChecked(true);
+
+    EditResultUnits = new QLineEdit(this);
+    EditResultUnits->setObjectName(QStringLiteral("EditResultUnits"));
+    EditResultUnits->setPlaceholderText(QStringLiteral("the to-unit, or units such as ft in"));
+    EditResultUnits->setMaximumWidth(240);
+    ComboBoxFraction = new QComboBox(this);
+    ComboBoxFraction->setObjectName(QStringLiteral("ComboBoxFraction"));
+    ComboBoxFraction->setAccessibleName(QStringLiteral("Last unit as"));
+    ComboBoxFraction->addItem(QStringLiteral("Decimals"), 0);
+    for (const int denominator : FractionDenominators)
+        ComboBoxFraction->addItem(QStringLiteral("Nearest 1/%1").arg(denominator), denominator);
 
     CheckBoxHeading =
         new QCheckBox(QStringLiteral("Begin with a heading line naming the units"), this);
@@ -114,6 +128,11 @@ ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QStr
     fields->addWidget(EditCount, 2, 1);
     fields->addWidget(RadioButtonEnd, 3, 0);
     fields->addWidget(EditEnd, 3, 1);
+    fields->addWidget(new QLabel(QStringLiteral("Results in:"), this), 4, 0);
+    auto* resultIn = new QHBoxLayout;
+    resultIn->addWidget(EditResultUnits, 1);
+    resultIn->addWidget(ComboBoxFraction);
+    fields->addLayout(resultIn, 4, 1, 1, 2);
     fields->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -129,8 +148,10 @@ ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QStr
 
     connect(ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QLineEdit* edit : {EditStart, EditStep, EditCount, EditEnd})
+    for (QLineEdit* edit : {EditStart, EditStep, EditCount, EditEnd, EditResultUnits})
         connect(edit, &QLineEdit::textChanged, this, &ConversionTableDialog::UpdatePreview);
+    connect(ComboBoxFraction, &QComboBox::currentIndexChanged, this,
+            &ConversionTableDialog::UpdatePreview);
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{RadioButtonCount, RadioButtonEnd, CheckBoxHeading})
         connect(button, &QAbstractButton::toggled, this, &ConversionTableDialog::UpdatePreview);
@@ -181,6 +202,18 @@ ConversionTableDialog::Rows ConversionTableDialog::TableRows() const {
         return rows;
     }
 
+    // The units the results are written in.
+    const QByteArray unitsText = EditResultUnits->text().trimmed().toUtf8();
+    std::string unitsProblem;
+    rows.split.units = ReadResultUnits(
+        std::string_view(unitsText.constData(), static_cast<std::size_t>(unitsText.size())),
+        category_, unitsProblem);
+    if (!unitsProblem.empty()) {
+        rows.problem = QStringLiteral("Results in: %1.").arg(QString::fromStdString(unitsProblem));
+        return rows;
+    }
+    rows.split.fraction = ComboBoxFraction->currentData().toInt();
+
     // Each value is written with the decimals typed for the start, the step and the end, and
     // converted as it is written, as the entry field would hold it.
     int decimals = std::max(TypedDecimals(platform::ToU16String(EditStart->text())),
@@ -210,7 +243,8 @@ void ConversionTableDialog::UpdatePreview() {
             preview.push_back(heading_);
         const qsizetype shown = std::min<qsizetype>(rows.entries.size(), PreviewRows);
         for (qsizetype i = 0; i < shown; ++i)
-            preview.push_back(lineFor_(rows.entries.at(i), rows.values.at(std::size_t(i))));
+            preview.push_back(
+                lineFor_(rows.entries.at(i), rows.values.at(std::size_t(i)), rows.split));
         if (rows.entries.size() > shown)
             preview.push_back(QStringLiteral("..."));
         LabelProblem->setText(rows.entries.size() == 1

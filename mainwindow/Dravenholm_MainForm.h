@@ -41,6 +41,7 @@ namespace platform {
 class Picture;
 }
 class ConversionTableDialog;
+struct ResultSplit;
 struct SavedSettings;
 struct ParsedQuery;
 class TFormQuickConvert;
@@ -229,6 +230,9 @@ public:
         QString result; // the result, or why there is none
     };
     ValueLogLine LogLineForValue(const QString& entry, double value) const;
+    // The same with the result written in other units (a conversion table's "Results in").
+    ValueLogLine LogLineForValue(const QString& entry, double value,
+                                 const ResultSplit& split) const;
 
     // --- Conversion tables and pasted values (ConversionBatchCommands.cpp) --------------------
     void Conversiontable1Click();
@@ -237,7 +241,7 @@ public:
     // Adds one line per value (entry texts and values), after a heading line when asked for;
     // with copyColumns also puts them on the clipboard as tab-separated columns.
     void AddConversionTable(const QStringList& entries, const std::vector<double>& values,
-                            bool heading, bool copyColumns);
+                            const ResultSplit& split, bool heading, bool copyColumns);
     // Converts the clipboard's text, one value a line, into log lines, and reports how many
     // converted. The clipboard is changed only with copyColumns.
     void ConvertPastedValues(bool copyColumns);
@@ -273,11 +277,15 @@ public:
     TFormQuickConvert* FormQuickConvert = nullptr; // made on first use
     void Quickconvert1Click();
     void Findunit1Click();
+    // The quick-convert pop-up, made on first use.
+    void MakeQuickConvert();
     void Swapunits1Click();
     void Copyresult1Click();
     void Convertwhiletyping1Click();
     // The factor or formula behind the result on show, under the result and in its tooltip.
     void UpdateExplanation();
+    // A link of the factor line: the help page of the units' definitions.
+    void LabelExplanationLinkActivated(const QString& link);
     // With "Convert while typing" on: converts a complete, valid entry as it changes, quietly.
     void ConvertAsTyped();
     // Selects the query's category and units in the lists, puts its value into the entry and

@@ -219,6 +219,11 @@ void TFormDravenholm::createControls() {
     LabelExplanation = MakeLabel(c, "LabelExplanation", QString(), QRect(220, 403, 174, 30));
     LabelExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platform::SetTextColour(LabelExplanation, QColor(0x50, 0x50, 0x50));
+    LabelExplanation->setTextFormat(Qt::RichText);
+    LabelExplanation->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(LabelExplanation, &QLabel::linkActivated, this, [this](const QString& link) {
+        platform::RunReported([this, link] { LabelExplanationLinkActivated(link); });
+    });
 
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));

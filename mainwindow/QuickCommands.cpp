@@ -6,6 +6,8 @@
 #include "CurrentSpelling.h"
 #include "EntryChecks.h"
 #include "Explain.h"
+#include "HelpViewer.h"
+#include "LogControl.h"
 #include "NumberReading.h"
 #include "NumericEntryQt.h"
 #include "Paths.h"
@@ -28,6 +30,8 @@ namespace {
 
 const char* const OptionsFileName = "DravenholmOptions.ini";
 const char* const ConvertWhileTypingKey = "ConvertWhileTyping";
+// The help page that lists every unit's definition, a place for each unit ("#u188").
+const char* const UnitDefinitionsHelpPage = "definitions.html";
 
 // The value as it was read (not as typed: "1,000" may be a thousand), with the user's decimal
 // separator as its point.
@@ -38,17 +42,31 @@ QString EntryTextOf(const ParsedQuery& query) {
 } // namespace
 
 void TFormDravenholm::Quickconvert1Click() {
-    if (!FormQuickConvert)
-        FormQuickConvert = new TFormQuickConvert(
-            [this](const ParsedQuery& query) { return ApplyQuery(query); }, this);
+    MakeQuickConvert();
     FormQuickConvert->OpenQuickConvert(false);
 }
 
 void TFormDravenholm::Findunit1Click() {
-    if (!FormQuickConvert)
-        FormQuickConvert = new TFormQuickConvert(
-            [this](const ParsedQuery& query) { return ApplyQuery(query); }, this);
+    MakeQuickConvert();
     FormQuickConvert->OpenQuickConvert(true);
+}
+
+void TFormDravenholm::MakeQuickConvert() {
+    if (FormQuickConvert)
+        return;
+    FormQuickConvert =
+        new TFormQuickConvert([this](const ParsedQuery& query) { return ApplyQuery(query); }, this);
+    // What the pop-up converts itself follows the main window's decimals and format, and its
+    // line goes into the results log.
+    FormQuickConvert->SetResultHandlers(
+        [this] {
+            QueryResultOptions options;
+            options.decimals = ComboBoxDecimalPlaces->currentIndex();
+            options.format = ChosenResultFormat();
+            options.spelling = CurrentSpelling();
+            return options;
+        },
+        [this](const QString& line) { resultslog::AppendLogLines(MemoResultsLog, {line}); });
 }
 
 bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {
@@ -117,26 +135,44 @@ void TFormDravenholm::UpdateExplanation() {
     const bool refusal =
         result == QString::fromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange).data()) ||
         result == QString::fromUtf8(EntryCheckResultText(EntryCheck::NoTangent).data());
+    const auto from = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
+    const auto to = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
     if (!result.isEmpty() && !refusal)
-        explanation = ExplainConversion(
-            static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text())),
-            static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text())), CurrentSpelling());
+        explanation = ExplainConversion(from, to, CurrentSpelling());
     QStringList lines;
     for (const std::string& line : {explanation.factor, explanation.inverse, explanation.formula})
         if (!line.empty())
             lines << QString::fromStdString(line);
-    // One line each, cut to the room under the buttons; the tooltips hold them whole.
-    QStringList shown;
-    for (const QString& line : lines.mid(0, 2))
-        shown << LabelExplanation->fontMetrics().elidedText(line, Qt::ElideRight,
-                                                            LabelExplanation->width());
-    LabelExplanation->setText(shown.join(QLatin1Char('\n')));
+    // The factor or formula on one line, cut to the room under the buttons, and under it how
+    // exact it is with the way to the definitions; the tooltips hold the lines whole, the
+    // units' definitions and their sources.
+    QString text;
+    if (!lines.isEmpty()) {
+        const QString status = QString::fromStdString(explanation.status);
+        text = LabelExplanation->fontMetrics()
+                   .elidedText(lines.front(), Qt::ElideRight, LabelExplanation->width())
+                   .toHtmlEscaped() +
+               QStringLiteral("<br>") + status.toHtmlEscaped() +
+               QStringLiteral(" &middot; <a href=\"%1#u%2\">definitions</a>")
+                   .arg(QString::fromLatin1(UnitDefinitionsHelpPage))
+                   .arg(from);
+        lines << status;
+        for (const UnitExplanation* unit : {&explanation.from, &explanation.to})
+            lines << QString::fromStdString(unit->summary());
+    }
+    LabelExplanation->setText(text);
     LabelExplanation->setToolTip(lines.join(QLatin1Char('\n')));
     QStringList hint;
     if (!result.isEmpty())
         hint << result;
     hint << lines;
     EditToValue->setToolTip(hint.join(QLatin1Char('\n')));
+}
+
+void TFormDravenholm::LabelExplanationLinkActivated(const QString& link) {
+    if (ShowHelpContents(this))
+        if (TFormDravenholmHelp* help = HelpWindow())
+            help->showPage(link);
 }
 
 void TFormDravenholm::Convertwhiletyping1Click() {

@@ -1,16 +1,23 @@
 #include "QuickConvert.h"
 
+#include "Clipboard.h"
 #include "CurrentSpelling.h"
 #include "ErrorReport.h"
+#include "Explain.h"
 #include "Fonts.h"
 #include "UnitAliases.h"
 #include "WindowPlacement.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dravenholm {
 
@@ -49,9 +56,28 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
     LabelQueryProblem->setWordWrap(true);
     LabelQueryProblem->setTextFormat(Qt::PlainText);
     LabelQueryProblem->setStyleSheet(QStringLiteral("color: #a00000;"));
+    LabelQuickResult = new QLabel(this);
+    LabelQuickResult->setObjectName(QStringLiteral("LabelQuickResult"));
+    LabelQuickResult->setAccessibleName(QStringLiteral("Result"));
+    LabelQuickResult->setWordWrap(true);
+    LabelQuickResult->setTextFormat(Qt::PlainText);
+    LabelQuickResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ComboBoxFraction = new QComboBox(this);
+    ComboBoxFraction->setObjectName(QStringLiteral("ComboBoxFraction"));
+    ComboBoxFraction->setAccessibleName(QStringLiteral("Last unit as"));
+    ComboBoxFraction->addItem(QStringLiteral("Decimals"), 0);
+    for (const int denominator : FractionDenominators)
+        ComboBoxFraction->addItem(QStringLiteral("Nearest 1/%1").arg(denominator), denominator);
+    ComboBoxFraction->setFocusPolicy(Qt::ClickFocus);
+    ButtonAddToLog = new QPushButton(QStringLiteral("Add to Results Log"), this);
+    ButtonAddToLog->setObjectName(QStringLiteral("ButtonAddToLog"));
+    ButtonAddToLog->setAutoDefault(false);
+    ButtonAddToLog->setFocusPolicy(Qt::NoFocus);
+    ButtonAddToLog->setEnabled(false);
     auto* hint =
         new QLabel(QStringLiteral("Enter converts in the main window, Esc closes. Examples: "
-                                  "350 °F to °C, 75 W MW, 100 km/h in mph, fahrenheit"),
+                                  "350 °F to °C, 75 W MW, 1 MPa to psi, 5 ft 3 in to cm, "
+                                  "160 cm to ft in, fahrenheit"),
                    this);
     hint->setObjectName(QStringLiteral("LabelQueryHint"));
     hint->setWordWrap(true);
@@ -63,8 +89,28 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
     layout->addWidget(EditQuery);
     layout->addWidget(ListSuggestions);
     layout->addWidget(LabelQueryProblem);
+    auto* resultRow = new QHBoxLayout;
+    resultRow->addWidget(LabelQuickResult, 1);
+    resultRow->addWidget(ComboBoxFraction);
+    resultRow->addWidget(ButtonAddToLog);
+    layout->addLayout(resultRow);
     layout->addWidget(hint);
-    resize(420, 210);
+    ButtonWhy = new QPushButton(QStringLiteral("&Why?"), this);
+    ButtonWhy->setObjectName(QStringLiteral("ButtonWhy"));
+    ButtonWhy->setToolTip(QStringLiteral("What stands behind the conversion: the factor, how "
+                                         "exact it is, each unit's definition and source"));
+    ButtonWhy->setAutoDefault(false);
+    ButtonWhy->setFocusPolicy(Qt::NoFocus);
+    LabelWhy = new QLabel(this);
+    LabelWhy->setObjectName(QStringLiteral("LabelWhy"));
+    LabelWhy->setAccessibleName(QStringLiteral("Why"));
+    LabelWhy->setWordWrap(true);
+    LabelWhy->setTextFormat(Qt::PlainText);
+    LabelWhy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelWhy->hide();
+    layout->addWidget(ButtonWhy, 0, Qt::AlignLeft);
+    layout->addWidget(LabelWhy);
+    resize(520, 250);
 
     EditQuery->installEventFilter(this);
     connect(EditQuery, &QLineEdit::textChanged, this,
@@ -73,6 +119,47 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
             [this] { platform::RunReported([this] { ListSuggestionsChoose(); }); });
     connect(ListSuggestions, &QListWidget::itemClicked, this,
             [this] { platform::RunReported([this] { ListSuggestionsChoose(); }); });
+    connect(ComboBoxFraction, &QComboBox::currentIndexChanged, this,
+            [this] { platform::RunReported([this] { EditQueryChange(); }); });
+    connect(ButtonAddToLog, &QPushButton::clicked, this,
+            [this] { platform::RunReported([this] { ButtonAddToLogClick(); }); });
+    // After EditQueryChange, which reads the line.
+    connect(EditQuery, &QLineEdit::textChanged, this,
+            [this] { platform::RunReported([this] { ShowWhy(); }); });
+    connect(ButtonWhy, &QPushButton::clicked, this,
+            [this] { platform::RunReported([this] { ButtonWhyClick(); }); });
+}
+
+void TFormQuickConvert::SetResultHandlers(OptionsSource options, LineSink addLine) {
+    options_ = std::move(options);
+    addLine_ = std::move(addLine);
+}
+
+bool TFormQuickConvert::ConvertsHere() const {
+    return parsed_.ok() && parsed_.hasValue &&
+           (parsed_.extended ||
+            (parsed_.kind == QueryKind::Conversion && ComboBoxFraction->currentData().toInt() > 0));
+}
+
+void TFormQuickConvert::ShowResultHere() {
+    result_ = {};
+    if (ConvertsHere() && options_) {
+        QueryResultOptions options = options_();
+        options.fraction = ComboBoxFraction->currentData().toInt();
+        result_ = ConvertParsedQuery(parsed_, options);
+    }
+    const bool converted = result_.status == QueryResultStatus::Converted;
+    LabelQuickResult->setText(converted ? FromUtf8(result_.line) : QString());
+    ButtonAddToLog->setEnabled(converted && static_cast<bool>(addLine_));
+    if (result_.status == QueryResultStatus::Refused)
+        LabelQueryProblem->setText(FromUtf8(result_.message));
+}
+
+void TFormQuickConvert::ButtonAddToLogClick() {
+    if (result_.status != QueryResultStatus::Converted || !addLine_)
+        return;
+    addLine_(FromUtf8(result_.line));
+    hide();
 }
 
 void TFormQuickConvert::OpenQuickConvert(bool findOnly) {
@@ -80,6 +167,9 @@ void TFormQuickConvert::OpenQuickConvert(bool findOnly) {
     EditQuery->setPlaceholderText(findOnly ? QStringLiteral("Unit name, e.g. fahrenheit or psi")
                                            : QStringLiteral("e.g. 350 °F to °C"));
     EditQuery->clear();
+    ComboBoxFraction->setVisible(!findOnly);
+    ButtonAddToLog->setVisible(!findOnly);
+    LabelQuickResult->setVisible(!findOnly);
     EditQueryChange();
     if (QWidget* owner = parentWidget()) {
         // Over the owner's lists, inside the screen.
@@ -99,6 +189,7 @@ void TFormQuickConvert::EditQueryChange() {
         std::string_view(parsedText_.constData(), static_cast<std::size_t>(parsedText_.size())));
     ListSuggestions->clear();
     LabelQueryProblem->clear();
+    ShowResultHere();
     if (parsed_.kind == QueryKind::Empty || parsed_.kind == QueryKind::Value)
         return;
 
@@ -106,6 +197,17 @@ void TFormQuickConvert::EditQueryChange() {
         auto* item = new QListWidgetItem(line, ListSuggestions);
         item->setData(SuggestionUnitRole, static_cast<int>(unit));
     };
+    if (parsed_.problem == QueryProblem::None && parsed_.extended) {
+        // The units as the line reads them, the first part's and the result's.
+        QString line = UnitLine(parsed_.parts.front().unit.unit.unit);
+        QStringList targets;
+        for (const QueryUnit& target : parsed_.targets)
+            targets << FromUtf8(TrimmedUnitName(target.unit.unit, CurrentSpelling()));
+        if (!targets.isEmpty())
+            line += QStringLiteral("  →  ") + targets.join(QStringLiteral(", "));
+        add(line, parsed_.parts.front().unit.unit.unit);
+        return;
+    }
     if (parsed_.problem == QueryProblem::None) {
         for (const QueryReading& reading : parsed_.readings) {
             QString line = UnitLine(reading.from);
@@ -171,6 +273,10 @@ void TFormQuickConvert::EditQueryEnter() {
         LabelQueryProblem->setText(FromUtf8(QueryProblemText(parsed_, CurrentSpelling())));
         return;
     }
+    if (ConvertsHere()) {
+        ButtonAddToLogClick();
+        return;
+    }
     // The pop-up closes first, so that a box of the main window stands over it.
     hide();
     if (!apply_(parsed_))
@@ -178,9 +284,24 @@ void TFormQuickConvert::EditQueryEnter() {
 }
 
 bool TFormQuickConvert::eventFilter(QObject* watched, QEvent* event) {
+    // Copy result (Ctrl+Shift+C) copies the line of a result shown here, not the main window's.
+    auto copiesResult = [this](const QKeyEvent* key) {
+        return key->key() == Qt::Key_C &&
+               key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+               result_.status == QueryResultStatus::Converted;
+    };
+    if (watched == EditQuery && event->type() == QEvent::ShortcutOverride &&
+        copiesResult(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (watched == EditQuery && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int count = ListSuggestions->count();
+        if (copiesResult(key)) {
+            platform::SetClipboardText(FromUtf8(result_.line));
+            return true;
+        }
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -205,6 +326,26 @@ bool TFormQuickConvert::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormQuickConvert::ButtonWhyClick() {
+    LabelWhy->setVisible(!LabelWhy->isVisible());
+    ShowWhy();
+    // Room for the answer below the line, the window growing rather than the lines squeezing.
+    if (LabelWhy->isVisible())
+        resize(width(), std::max(height(), sizeHint().height()));
+}
+
+void TFormQuickConvert::ShowWhy() {
+    if (!LabelWhy->isVisible())
+        return;
+    QStringList text;
+    for (const std::string& line : ExplanationLines(parsed_, CurrentSpelling()))
+        text << FromUtf8(line);
+    if (text.isEmpty())
+        text << QStringLiteral("Type a conversion such as \"gallon UK to litre\" or a unit's name "
+                               "to see what stands behind it.");
+    LabelWhy->setText(text.join(QLatin1Char('\n')));
 }
 
 } // namespace dravenholm

@@ -3,6 +3,8 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CalculatorPopUp.h"
+#include "ConversionTableDialog.h"
+#include "CurrentSpelling.h"
 #include "Dravenholm_AddLogText.h"
 #include "EntryChecks.h"
 #include "LogControl.h"
@@ -11,9 +13,11 @@
 #include "LogPrinting.h"
 #include "LogProgressDialog.h"
 #include "MessageBoxes.h"
+#include "QueryResult.h"
 #include "SendEmail.h"
 #include "Utf16Text.h"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +65,32 @@ TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& en
         line.result = QString::fromUtf8(error.what());
     }
     line.line = entry + QLatin1Char(' ') + fromUnit + QStringLiteral(": ") + line.result;
+    return line;
+}
+
+TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& entry, double value,
+                                                               const ResultSplit& split) const {
+    ValueLogLine line = LogLineForValue(entry, value);
+    if (!line.converted || !split.chosen())
+        return line;
+    // The window's checks passed: the result in the units chosen, as quick convert writes it.
+    std::vector<QueryUnit> units = split.units;
+    const auto from = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
+    if (units.empty()) {
+        const auto to = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
+        units = {{{to, 0, 1}, LabelToUnit->text().trimmed().toStdString()}};
+    }
+    QueryResultOptions options;
+    options.decimals = ComboBoxDecimalPlaces->currentIndex();
+    options.format = ChosenResultFormat();
+    options.fraction = split.fraction;
+    options.spelling = CurrentSpelling();
+    const QueryResult result = ConvertIntoUnits(from, value, {}, units, options);
+    if (result.status != QueryResultStatus::Converted)
+        return line;
+    line.result = QString::fromStdString(result.result);
+    line.line = entry + QLatin1Char(' ') + LabelFromUnit->text() + QLatin1Char(' ') +
+                LabelEqualSign->text() + QLatin1Char(' ') + line.result;
     return line;
 }
 

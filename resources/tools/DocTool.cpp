@@ -1,7 +1,8 @@
-// Build-time helper: writes the help page that lists every unit, renders HTML pages to PDF and
-// draws the application icon at the sizes the desktop asks for.
+// Build-time helper: writes the help pages that list every unit and every unit's definition,
+// renders HTML pages to PDF and draws the application icon at the sizes the desktop asks for.
 //
 //   dravenholm_doctool units <out.html>
+//   dravenholm_doctool definitions <out.html>
 //   dravenholm_doctool pdf <in.html> <out.pdf>
 //   dravenholm_doctool png <in.svg> <size> <out.png>
 //   dravenholm_doctool png <in.svg> <width> <height> <out.png>
@@ -9,6 +10,7 @@
 
 #include "Dravenholm_Units.h"
 #include "PixelPicture.h"
+#include "UnitDefinition.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +71,8 @@ int writeUnitsPage(const QString& out) {
       << " units in all. Each category lists its units in the order of the unit lists of the "
          "main window. Where the USA spelling of a name differs from the European one, both are "
          "given; the spelling shown follows <a href=\"settings.html#spelling\">Settings "
-         "&#9656; Spelling</a>.</p>\n<p>";
+         "&#9656; Spelling</a>. What each unit is, how exact its factor is and where it comes "
+         "from stands in <a href=\"definitions.html\">Units and their definitions</a>.</p>\n<p>";
     for (int c = 0; c < CategoryCount; ++c) {
         if (c > 0)
             s << " &middot; ";
@@ -88,6 +91,79 @@ int writeUnitsPage(const QString& out) {
             const QString usa = html(UnitNamesUSA[u]);
             s << "<tr><td>" << europe << "</td><td>" << (usa == europe ? QString() : usa)
               << "</td></tr>\n";
+        }
+        s << "</table>\n";
+    }
+    s << "</body>\n</html>\n";
+    s.flush();
+    return writeFile(out, page.toUtf8()) ? 0 : fail(QStringLiteral("cannot write ") + out);
+}
+
+// Every unit's definition, status and source, by category, from the catalogue itself.
+int writeDefinitionsPage(const QString& out) {
+    QString page;
+    QTextStream s(&page);
+    s << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<title>Units and their definitions</title>\n"
+         "<link rel=\"stylesheet\" href=\"help.css\">\n</head>\n<body>\n"
+         "<p class=\"nav\"><a href=\"contents.html\">Contents</a> | "
+         "<a href=\"keyword-index.html\">Index</a></p>\n"
+         "<h1>Units and their definitions</h1>\n"
+         "<p>Every factor Dravenholm converts by comes from a definition. This page gives, for "
+         "each of the "
+      << UnitCount
+      << " units, its definition and the size that gives it in the base unit of its category "
+         "&ndash; an exact ratio where the definition is exact (where its decimals do not end, "
+         "the ratio and its first 15 digits), or the formula for units that are no multiple of "
+         "the base unit &ndash; with its status and its source. The factor line under the "
+         "result in the main window says how exact a conversion is in a word, and "
+         "<code>dravenholm --explain</code> writes the same facts for a script (see "
+         "<a href=\"command-line.html\">Command line</a>).</p>\n"
+         "<p>The status is one of:</p>\n<ul>\n"
+         "<li><b>exact by definition</b>: the factor follows exactly from the definitions of the "
+         "units (the inch is 0.0254 m, the pound 0.45359237 kg, the UK gallon 4.54609 "
+         "litres);</li>\n"
+         "<li><b>exact by convention</b>: exact, but on an agreed value that stands for a "
+         "physical one: standard gravity (9.80665 m/s&sup2;, for kilogram-force, pound-force "
+         "and what is made of them), the standard atmosphere (101325 Pa, for the atmosphere, the "
+         "torr and the inch of mercury) or water of 1000 kg/m&sup3; under standard gravity (for "
+         "the water columns). Two units on one convention convert exactly into each other: the "
+         "convention cancels;</li>\n"
+         "<li><b>approximate</b>: a measured value, rounded (Mach at sea level).</li>\n</ul>\n"
+         "<p>The sources: the SI Brochure (9th edition, 2019); the International Yard and Pound "
+         "Agreement (1959); NIST Special Publication 811, Appendix B; NIST Handbook 44, "
+         "Appendix C; the UK Weights and Measures Act 1985; IAU 2012 Resolution B2; the 3rd "
+         "CGPM (1901, standard gravity) and the 10th CGPM (1954, the standard atmosphere); the "
+         "ICAO standard atmosphere. \u201cgeometry\u201d marks what follows from the "
+         "circle alone.</p>\n<p>";
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (c > 0)
+            s << " &middot; ";
+        s << "<a href=\"#" << anchorOf(CategoryNames[c]) << "\">" << html(CategoryNames[c])
+          << "</a>";
+    }
+    s << "</p>\n";
+    for (int c = 0; c < CategoryCount; ++c) {
+        const CategoryRange range = CategoryRanges[c];
+        const UnitIndex base = BaseUnitOf(c);
+        s << "<h2 id=\"" << anchorOf(CategoryNames[c]) << "\"><a name=\""
+          << anchorOf(CategoryNames[c]) << "\"></a>" << html(CategoryNames[c]) << "</h2>\n"
+          << "<p>Base unit: " << html(UnitNamesEurope[base]) << ".</p>\n"
+          << "<table class=\"units\">\n<tr><th>Unit</th><th>Definition</th><th>Status</th>"
+             "<th>Source</th></tr>\n";
+        for (int u = range.first; u < range.first + range.count; ++u) {
+            const auto unit = static_cast<UnitIndex>(u);
+            const UnitDefinition& definition = DefinitionOf(unit);
+            QString name = html(UnitNamesEurope[u]);
+            if (html(UnitNamesUSA[u]) != name)
+                name += QStringLiteral(" (USA: ") + html(UnitNamesUSA[u]) + QStringLiteral(")");
+            QString text = html(DefinitionText(unit, Spelling::Europe));
+            if (!definition.note.empty())
+                text += QStringLiteral("<br><small>") + html(definition.note) +
+                        QStringLiteral("</small>");
+            s << "<tr><td><a name=\"u" << u << "\"></a>" << name << "</td><td>" << text
+              << "</td><td>" << html(StatusText(definition.status)) << "</td><td>"
+              << html(SourceText(definition.source)) << "</td></tr>\n";
         }
         s << "</table>\n";
     }
@@ -192,6 +268,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("units"))
         return writeUnitsPage(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("definitions"))
+        return writeDefinitionsPage(args[2]);
     if (args.size() == 4 && args[1] == QLatin1String("pdf"))
         return writePdf(args[2], args[3]);
     if (args.size() == 5 && args[1] == QLatin1String("png"))
@@ -200,6 +278,7 @@ int main(int argc, char** argv) {
         return writePicture(args[2], args[3].toInt(), args[4].toInt(), args[5], false);
     if (args.size() == 6 && args[1] == QLatin1String("pixels"))
         return writePicture(args[2], args[3].toInt(), args[4].toInt(), args[5], true);
-    return fail(QStringLiteral("usage: units OUT | pdf IN OUT | png SVG SIZE OUT | "
-                               "png SVG WIDTH HEIGHT OUT | pixels SVG WIDTH HEIGHT OUT"));
+    return fail(
+        QStringLiteral("usage: units OUT | definitions OUT | pdf IN OUT | png SVG SIZE OUT | "
+                       "png SVG WIDTH HEIGHT OUT | pixels SVG WIDTH HEIGHT OUT"));
 }

@@ -140,3 +140,33 @@ TEST(HelpPages, IndexAndUnitsCoverTheProgram) {
     for (const char* name : {"m/sec²", "°Rankine", "litre", "liter", "Volume / Capacity"})
         EXPECT_TRUE(units.contains(QString::fromUtf8(name))) << name;
 }
+
+// The page of definitions is written from the catalogue at build time: every unit with its
+// definition, status and source, and a place to link to; the contents and the index lead to it.
+TEST(HelpPages, DefinitionsGiveEveryUnitItsStatusAndSource) {
+    const QString page = readPage(BuiltHelp + QStringLiteral("/definitions.html"));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h1>Units and their definitions</h1>")));
+    const QRegularExpression row(QStringLiteral(
+        "<tr><td><a "
+        "name=\"u(\\d+)\"></a>[^<]+</td><td>.+</td><td>([^<]+)</td><td>([^<]+)</td></tr>"));
+    QSet<int> units;
+    for (const auto& m : row.globalMatch(page)) {
+        units.insert(m.captured(1).toInt());
+        EXPECT_FALSE(m.captured(2).isEmpty() || m.captured(3).isEmpty())
+            << m.captured(0).toStdString();
+    }
+    EXPECT_EQ(units.size(), 331);
+    EXPECT_TRUE(units.contains(0) && units.contains(330));
+    for (const char* fact :
+         {"4.54609 litre</td><td>exact by definition</td><td>Weights and Measures Act 1985",
+          "149597870700 m (metre)</td><td>exact by definition</td><td>IAU 2012 B2",
+          "1000 IT calories (4.1868 J each) = 4186.8 Joule", "100 fathoms (600 ft)",
+          "365 days (a common year)", "the Admiralty cable is 608 ft",
+          "<td>approximate</td><td>ICAO standard atmosphere</td>",
+          "exact by convention (standard gravity, 9.80665 m/s²)</td><td>CGPM 1901"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(fact))) << fact;
+    for (const char* linking : {"/contents.html", "/keyword-index.html", "/units.html"})
+        EXPECT_TRUE(readPage(BuiltHelp + QString::fromLatin1(linking))
+                        .contains(QStringLiteral("href=\"definitions.html\"")))
+            << linking;
+}

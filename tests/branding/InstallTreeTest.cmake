@@ -31,7 +31,7 @@ endif()
 
 set(program "${prefix}/lib/dravenholm/dravenholm")
 require_file("${program}" "the program is missing")
-foreach(page contents.html keyword-index.html units.html messages.html help.css
+foreach(page contents.html keyword-index.html units.html definitions.html messages.html help.css
              DravenholmBrandedVersion.pdf)
   require_file("${prefix}/lib/dravenholm/Help/${page}" "Help/${page} is missing")
 endforeach()

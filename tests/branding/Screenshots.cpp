@@ -98,6 +98,24 @@ int main(int argc, char** argv) {
         QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
         QTest::qWait(200);
         window.grab().save(out.filePath(QStringLiteral("main-window-explained.png")));
+        // A factor on a convention, and one that is approximate.
+        convert(window, 8, 1, 0, "1");
+        QTest::qWait(100);
+        window.grab().save(out.filePath(QStringLiteral("main-window-by-convention.png")));
+        convert(window, 20, 22, 11, "1");
+        QTest::qWait(100);
+        window.grab().save(out.filePath(QStringLiteral("main-window-approximate.png")));
+        // "Why?" in quick convert.
+        window.Quickconvert1->trigger();
+        popUp->EditQuery->setText(QStringLiteral("1 gallon UK to litre"));
+        popUp->ButtonWhyClick();
+        QTest::qWait(200);
+        popUp->grab().save(out.filePath(QStringLiteral("quick-convert-why.png")));
+        popUp->EditQuery->setText(QStringLiteral("Mach (sea level) to km/h"));
+        QTest::qWait(200);
+        popUp->grab().save(out.filePath(QStringLiteral("quick-convert-why-mach.png")));
+        popUp->ButtonWhyClick();
+        popUp->hide();
         window.hide();
     }
 
@@ -112,6 +130,7 @@ int main(int argc, char** argv) {
                               {"keyword-index.html", "help-index.png"},
                               {"converting.html", "help-converting.png"},
                               {"units.html", "help-units.png"},
+                              {"definitions.html#liquidmeasure", "help-definitions.png"},
                               {"results-log.html#table", "help-conversion-table.png"}};
     if (!ShowHelpContents())
         return 1;

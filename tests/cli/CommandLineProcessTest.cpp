@@ -99,6 +99,40 @@ TEST_F(CommandLineProcessTest, OneQueryWritesTheResultAsTheWindowShowsIt) {
     }
 }
 
+// Units as engineers write them: SI prefixes, values in parts, fractions, results split into
+// units; one query or a batch.
+TEST_F(CommandLineProcessTest, PrefixesPartsAndFractions) {
+    const struct {
+        QStringList arguments;
+        const char* out;
+    } cases[] = {
+        {{"--convert", "1 MPa to psi"}, "145.037738\n"},
+        {{"--convert", "1 kWh to MJ", "--decimals", "1"}, "3.6\n"},
+        {{"--convert", "5 ft 3 in to cm", "--decimals", "2"}, "160.02\n"},
+        {{"--convert", "160.02 cm to ft in"}, "5 ft 3.000000 in\n"},
+        {{"--convert", "1.75 m to ft in", "--fraction", "8"}, "5 ft 8 7/8 in\n"},
+        {{"--convert", "7.5 in to in", "--fraction=16"}, "7 1/2 in\n"},
+        {{"--convert", "5′ 3½″ to ft in", "--fraction", "4"}, "5 ft 3 1/2 in\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 0) << c.arguments.join(' ').toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out.toStdString(), c.out) << c.arguments.join(' ').toStdString();
+    }
+    const Outcome batch = run({"--convert", "-", "--fraction", "16"},
+                              "1 in to mm\n3 3/4 in to in\n5 ft 3 kg to cm\n");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out.toStdString(), "25 3/8 mm\n3 3/4 in\n\n");
+    EXPECT_TRUE(batch.err.contains(QStringLiteral("line 3: \"ft\" (Length) and \"kg\"")))
+        << batch.err.toStdString();
+    for (const char* fraction : {"3", "128", "0", "x"}) {
+        const Outcome bad = run({"--convert", "1 in to in", "--fraction", fraction});
+        EXPECT_EQ(bad.status, 2) << fraction;
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("--fraction needs"))) << fraction;
+    }
+    EXPECT_EQ(run({"--fraction", "8"}).status, 2); // belongs with --convert
+}
+
 TEST_F(CommandLineProcessTest, ResultsUseTheLocalesSeparators) {
     const QString german = QStringLiteral("de_DE.UTF-8");
     EXPECT_EQ(run({"--convert", "2,5 ft in cm"}, {}, german).out, "76,200000\n");
@@ -132,8 +166,8 @@ TEST_F(CommandLineProcessTest, FailuresSetTheExitStatusAndWriteOnlyToStandardErr
         {{"--convert", "-5 m to ft"}, 1, "negative"},
         {{"--convert", "0 km/litre to litre/km"}, 1, "division by zero"},
         {{"--convert", "5 xyzzy to m"}, 2, "no unit \"xyzzy\""},
-        {{"--convert", "75 mW to W"}, 2, "no unit \"mW\"; nearest: MW (Megawatt) (Power)"},
-        {{"--convert", "1 Mbar to bar"}, 2, "no unit \"Mbar\""},
+        {{"--convert", "75 Mpsi to psi"}, 2, "no unit \"Mpsi\"; nearest: lbf/in² (psi) (Pressure)"},
+        {{"--convert", "1 MM to m"}, 2, "no unit \"MM\"; nearest: mm (millimetre) (Length)"},
         {{"--convert", "1 gallon to litre"}, 2, "gallon UK (Liquid measure)"},
         {{"--convert", "5 kg to m"}, 2, "different categories"},
         {{"--convert", "1,2,3 m to ft"}, 2, "not a number"},
@@ -201,6 +235,67 @@ TEST_F(CommandLineProcessTest, ListsCategoriesAndTheUnitsOfOne) {
         run({"--list", "liquid", "--spelling", "europe"}).out.split('\n')[1].startsWith("litre "));
 }
 
+// What stands behind a conversion, one "key: value" a line, the same keys for every pair, so
+// that a script can pick out the fact it cites.
+TEST_F(CommandLineProcessTest, ExplainSaysWhatStandsBehindAConversion) {
+    const Outcome gallon = run({"--explain", "1 gallon UK to litre"});
+    EXPECT_EQ(gallon.status, 0) << gallon.err.toStdString();
+    EXPECT_EQ(gallon.out.toStdString(), "factor: 1 gallon UK = 4.54609 litre\n"
+                                        "inverse: 1 litre = 0.219969248299088 gallon UK\n"
+                                        "status: exact\n"
+                                        "from: gallon UK\n"
+                                        "from-definition: 4.54609 litre\n"
+                                        "from-status: exact by definition\n"
+                                        "from-source: Weights and Measures Act 1985\n"
+                                        "to: litre\n"
+                                        "to-definition: 1 dm³\n"
+                                        "to-status: exact by definition\n"
+                                        "to-source: SI Brochure (9th ed.)\n");
+    EXPECT_TRUE(gallon.err.isEmpty());
+
+    struct Expect {
+        QStringList arguments;
+        const char* line; // one of the lines written
+    };
+    const Expect cases[] = {
+        {{"--explain", "°F to °C"}, "formula: °C = (°F − 32) × 5/9"},
+        {{"--explain", "kgf to N"}, "status: by convention"},
+        {{"--explain", "Mach (sea level) to km/h"}, "status: approximate"},
+        {{"--explain", "Mach (sea level) to km/h"},
+         "from-note: the standard atmosphere gives 340.294 m/sec at 15 °C; the speed of sound "
+         "changes with the temperature"},
+        {{"--explain", "mmHg to atm"}, "factor: 1 mm.Hg (Torr) = 0.00131578947368421 Atmosphere"},
+        {{"--explain", "kcal"}, "unit-definition: 1000 IT calories (4.1868 J each) = 4186.8 Joule"},
+        {{"--explain", "cable UK"}, "unit-definition: 100 fathoms (600 ft) = 182.88 m (metre)"},
+        {{"--explain=year"}, "unit-definition: 365 days (a common year) = 31536000 sec"},
+        {{"--explain", "1 liter to gallon USA", "--spelling", "usa"}, "from: liter"},
+    };
+    for (const Expect& c : cases) {
+        const Outcome r = run(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.status, 0) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.split('\n').contains(QString::fromUtf8(c.line))) << what << ":\n"
+                                                                           << r.out.toStdString();
+    }
+
+    const Failure failures[] = {
+        {{"--explain", "xyzzy to m"}, 2, "no unit \"xyzzy\""},
+        {{"--explain", "kg to m"}, 2, "different categories"},
+        {{"--explain", "5"}, 2, "names no unit"},
+        {{"--explain"}, 2, "--explain needs"},
+        {{"--explain", "m to ft", "--convert", "1 m to ft"}, 2, "cannot be given with"},
+        {{"--explain", "m to ft", "--decimals", "3"}, 2, "belong with --convert"},
+    };
+    for (const Failure& c : failures) {
+        const Outcome r = run(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(r.status, c.status) << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message)))
+            << what << ": " << r.err.toStdString();
+    }
+}
+
 TEST_F(CommandLineProcessTest, OutputThatCannotBeWrittenIsAFailure) {
     // /dev/full takes nothing: the results are lost, so the run must not count as a success.
     for (const QStringList& arguments : {QStringList{"--convert", "350 °F to °C"},
@@ -238,7 +333,7 @@ TEST_F(CommandLineProcessTest, HelpMatchesTheManualPage) {
         return found;
     };
     EXPECT_EQ(optionsIn(help.out), optionsIn(manual));
-    EXPECT_EQ(optionsIn(help.out).size(), 7u);
+    EXPECT_EQ(optionsIn(help.out).size(), 9u);
     for (const char* word : {"fixed", "number", "scientific", "europe", "usa", "0 to 16"}) {
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << word;
         EXPECT_TRUE(manual.contains(QString::fromLatin1(word))) << word;

@@ -69,6 +69,34 @@ TEST_F(Conversion, ResultTexts) {
     }
 }
 
+// The factors mended to today's definitions: the UK gallon of the Weights and Measures Act 1985
+// (4.54609 litres, no longer the 4.546092 of 1963) and every unit built on it, the astronomical
+// unit of IAU 2012 B2, and the torr as 1/760 of the standard atmosphere (mm.Hg and in.Hg on it).
+TEST_F(Conversion, MendedFactorsGiveTodaysValues) {
+    const TextCase cases[] = {
+        {188, 184, 6, 1, ResultFormat::Fixed, "4.546090"},     // gallon UK -> litre
+        {324, 320, 6, 1, ResultFormat::Fixed, "4.546090"},     // the same in Volume / Capacity
+        {190, 183, 5, 1, ResultFormat::Fixed, "568.26125"},    // pint UK -> ml
+        {194, 183, 7, 1, ResultFormat::Fixed, "28.4130625"},   // fluid ounce UK -> ml
+        {192, 188, 6, 4, ResultFormat::Fixed, "1.000000"},     // 4 quarts UK = 1 gallon UK
+        {95, 77, 6, 1, ResultFormat::Fixed, "4.546090"},       // gpm UK -> l/min
+        {97, 87, 6, 1, ResultFormat::Fixed, "189.420417"},     // MGD UK -> m³/hour
+        {152, 147, 9, 1, ResultFormat::Fixed, "0.354006190"},  // mpg UK -> km/litre
+        {147, 155, 6, 1, ResultFormat::Fixed, "0.219969"},     // 1 km/litre -> gallon UK/km
+        {176, 161, 0, 1, ResultFormat::Fixed, "149597870700"}, // au -> m
+        {242, 237, 6, 760, ResultFormat::Scientific, "1.00000000000000E+0000"}, // 760 mmHg
+        {237, 242, 6, 1, ResultFormat::Scientific, "7.60000000000000E+0002"},
+        {242, 232, 12, 1, ResultFormat::Fixed, "133.322368421053"}, // 101325/760 Pa
+        {243, 242, 6, 1, ResultFormat::Fixed, "25.400000"},         // in.Hg = 25.4 Torr
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertToText(static_cast<UnitIndex>(c.from), static_cast<UnitIndex>(c.to),
+                                c.decimals, c.value, c.format),
+                  c.expected)
+            << c.from << " -> " << c.to << " of " << c.value;
+    EXPECT_EQ(ConvertValue(242, 237, 760), 1.0);
+}
+
 TEST_F(Conversion, MissingRulesRaiseTheEngineError) {
     const std::pair<int, int> pairs[] = {{400, 1},   {263, 20},  {36, 0},   {30, 40},
                                          {331, 331}, {65535, 0}, {161, 331}};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dravenholm;
 
 namespace {
@@ -127,4 +129,86 @@ TEST_F(Explain, EverySameCategoryPairIsExplainedAndNothingElse) {
     EXPECT_TRUE(ExplainConversion(Watt, Metre, Spelling::Europe).empty());
     EXPECT_TRUE(ExplainConversion(UnitCount, UnitCount, Spelling::Europe).empty());
     EXPECT_TRUE(ExplainConversion(65535, Metre, Spelling::Europe).empty());
+}
+
+struct StatusCase {
+    UnitIndex from;
+    UnitIndex to;
+    const char* status;
+};
+
+// The factor says in a word how far it can be trusted, whatever kind of line explains it.
+TEST_F(Explain, EveryExplanationSaysHowExactItIs) {
+    const StatusCase cases[] = {
+        {Inch, Metre, "exact"},
+        {188, 184, "exact"},         // gallon UK -> litre
+        {126, 125, "by convention"}, // kg-force -> Newton: standard gravity
+        {126, 128, "exact"},         // kg-force -> lb-force: gravity cancels
+        {242, 237, "exact"},         // torr -> atmosphere
+        {243, 232, "by convention"}, // in.Hg -> Pa: the standard atmosphere
+        {296, 294, "approximate"},   // Mach -> mile/hour
+        {unit::Celsius, unit::Fahrenheit, "exact"},
+        {unit::Degrees, unit::Sine, "exact"},
+    };
+    for (const StatusCase& c : cases)
+        EXPECT_EQ(ExplainConversion(c.from, c.to, Spelling::Europe).status, c.status)
+            << c.from << " -> " << c.to;
+}
+
+// One fact a line, "key: value", the same keys for every pair; the definitions name what a name
+// hides (the IT calorie, a cable of 100 fathoms).
+TEST_F(Explain, LinesGiveEachFactOnALineOfItsOwn) {
+    const std::vector<std::string> expected = {
+        "factor: 1 kcal (kilocalorie) = 4186.8 Joule",
+        "inverse: 1 Joule = 0.000238845896627496 kcal (kilocalorie)",
+        "status: exact",
+        "from: kcal (kilocalorie)",
+        "from-definition: 1000 IT calories (4.1868 J each) = 4186.8 Joule",
+        "from-status: exact by definition",
+        "from-source: NIST SP 811 App. B",
+        "from-note: the thermochemical kilocalorie is 4184 J",
+        "to: Joule",
+        "to-definition: the SI unit of energy, 1 N × 1 m",
+        "to-status: exact by definition",
+        "to-source: SI Brochure (9th ed.)",
+    };
+    EXPECT_EQ(ExplanationLines(ExplainConversion(75, 73, Spelling::Europe)), expected);
+
+    const std::vector<std::string> formula =
+        ExplanationLines(ExplainConversion(unit::Fahrenheit, unit::Celsius, Spelling::Europe));
+    ASSERT_GE(formula.size(), 4u);
+    EXPECT_EQ(formula[0], "formula: °C = (°F − 32) × 5/9");
+    EXPECT_EQ(formula[1], "status: exact");
+    EXPECT_EQ(formula[3], "from-definition: K = (°F − 32) × 5/9 + 273.15");
+
+    const UnitExplanation cable = ExplainUnit(170, Spelling::USA);
+    EXPECT_EQ(cable.summary(), "cable UK: 100 fathoms (600 ft) = 182.88 m (meter) (exact by "
+                               "definition; NIST HB 44 App. C); the Admiralty cable is 608 ft, a "
+                               "tenth of the Admiralty nautical mile");
+    EXPECT_EQ(ExplanationLines(ExplainUnit(272, Spelling::Europe), "unit")[1],
+              "unit-definition: 365 days (a common year) = 31536000 sec");
+    EXPECT_TRUE(ExplanationLines(ExplainConversion(Watt, Metre, Spelling::Europe)).empty());
+}
+
+// A typed line is explained by what it names: the conversion of two units of the lists, one
+// unit, or for a line beyond the lists each multiple and each catalogue unit it rests on.
+TEST_F(Explain, TypedLinesAreExplainedByTheUnitsTheyName) {
+    EXPECT_EQ(ExplanationLines(ParseQuery("1 gallon UK to litre"), Spelling::Europe),
+              ExplanationLines(ExplainConversion(188, 184, Spelling::Europe)));
+    EXPECT_EQ(ExplanationLines(ParseQuery("kcal"), Spelling::Europe),
+              ExplanationLines(ExplainUnit(75, Spelling::Europe), "unit"));
+
+    const std::vector<std::string> prefixed =
+        ExplanationLines(ParseQuery("1 MPa to psi"), Spelling::Europe);
+    ASSERT_FALSE(prefixed.empty());
+    EXPECT_EQ(prefixed.front(), "multiple: MPa = 1000000 Pa (Pascal)");
+    EXPECT_NE(std::find(prefixed.begin(), prefixed.end(), "unit: lbf/in² (psi)"), prefixed.end());
+
+    const std::vector<std::string> parts =
+        ExplanationLines(ParseQuery("5 ft 3 in to cm"), Spelling::Europe);
+    for (const char* line : {"unit: ft (feet)", "unit: inch", "unit: cm (centimetre)"})
+        EXPECT_NE(std::find(parts.begin(), parts.end(), line), parts.end()) << line;
+
+    for (const char* nothing : {"", "5", "xyzzy", "kg to m"})
+        EXPECT_TRUE(ExplanationLines(ParseQuery(nothing), Spelling::Europe).empty()) << nothing;
 }

@@ -107,12 +107,16 @@ TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
         {"5 farenheit to °C", QueryProblem::UnknownUnit,
          "no unit \"farenheit\"; nearest: °Fahrenheit (Temperature)"},
         {"5 xyzzy", QueryProblem::UnknownUnit, "no unit \"xyzzy\""},
-        {"75 mW to W", QueryProblem::UnknownUnit,
-         "no unit \"mW\"; nearest: MW (Megawatt) (Power), m.H2O (Pressure), Watt (Power), "
-         "kW (kilowatt) (Power), m² (Area), mm (millimetre) (Length)"},
-        {"1 kN to m/sec", QueryProblem::UnknownUnit,
-         "no unit \"kN\"; nearest: knot (Velocity), Newton (Force), kJ (kilojoule) (Energy), "
-         "kg-force (Force), km (kilometre) (Length), kilolitre (Liquid measure)"},
+        {"75 Mpsi to psi", QueryProblem::UnknownUnit,
+         "no unit \"Mpsi\"; nearest: lbf/in² (psi) (Pressure)"},
+        {"1 kN to m/sec", QueryProblem::DifferentCategories, // kilonewton, not knot
+         "\"kN\" (Force) and \"m/sec\" (Velocity) are units of different categories"},
+        {"1 nm to J", QueryProblem::DifferentCategories, // nanometre, not N-m
+         "\"nm\" (Length) and \"J\" (Energy) are units of different categories"},
+        {"1 MM to m", QueryProblem::UnknownUnit,
+         "no unit \"MM\"; nearest: mm (millimetre) (Length), mm² (Area), mm diameter circle "
+         "(Area), mm³/sec (Flow Rate (volume)), mm³/min (Flow Rate (volume)), mm³/hour (Flow "
+         "Rate (volume))"},
         {"5 kg to m", QueryProblem::DifferentCategories,
          "\"kg\" (Mass / Weight) and \"m\" (Length) are units of different categories"},
         {"5 kg m", QueryProblem::DifferentCategories,
@@ -185,7 +189,7 @@ TEST(QueryTest, TheProblemSaysWhereItStands) {
     } cases[] = {
         {"5 gal to l", "gal"},        {"5 l to gal", "gal"},      {"5 gallon   to  l", "gallon"},
         {"12 xyzzy to m", "xyzzy"},   {"12 m to xyzzy", "xyzzy"}, {"  1,2,3 m", "1,2,3"},
-        {"°F->furlongz", "furlongz"}, {"1 mW to W", "mW"},
+        {"°F->furlongz", "furlongz"}, {"1 Mpsi to W", "Mpsi"},
     };
     for (const auto& c : cases) {
         const ParsedQuery q = ParseQuery(c.text);

@@ -234,6 +234,36 @@ TEST_F(ConversionBatch, TheDialogRefusesTooManyRowsAndCopiesColumnsWhenAsked) {
                              "500\tm (metre)\t0.500000\tkm (kilometre)\r\n"));
 }
 
+// A table of centimetres in feet and inches: the results in units typed into the dialog,
+// the last one as the nearest eighth.
+TEST_F(ConversionBatch, ATableWritesItsResultsInTheUnitsChosen) {
+    ChooseUnits(LengthRow, QStringLiteral("cm (centimetre)"), QStringLiteral("m (metre)"));
+    RunTableDialog([](ConversionTableDialog& dialog) {
+        SetTable(dialog, QStringLiteral("150"), QStringLiteral("10"), QStringLiteral("3"), false);
+        dialog.EditResultUnits->setText(QStringLiteral("ft kg"));
+        EXPECT_EQ(dialog.LabelProblem->text(),
+                  QStringLiteral("Results in: \"kg\" is no unit of Length."));
+        EXPECT_FALSE(dialog.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled());
+        dialog.EditResultUnits->setText(QStringLiteral("in ft"));
+        EXPECT_FALSE(dialog.ButtonBox->button(QDialogButtonBox::Ok)->isEnabled());
+        dialog.EditResultUnits->setText(QStringLiteral("ft in"));
+        dialog.ComboBoxFraction->setCurrentIndex(dialog.ComboBoxFraction->findData(8));
+        EXPECT_TRUE(dialog.MemoPreview->toPlainText().startsWith(
+            QStringLiteral("150 cm (centimetre) = 4 ft 11 in\n")));
+    });
+    EXPECT_EQ(Log(),
+              (QStringList{"150 cm (centimetre) = 4 ft 11 in", "160 cm (centimetre) = 5 ft 3 in",
+                           "170 cm (centimetre) = 5 ft 6 7/8 in"}));
+
+    // A fraction alone writes the to-unit with it.
+    ChooseUnits(LengthRow, QStringLiteral("mm (millimetre)"), QStringLiteral("inch"));
+    RunTableDialog([](ConversionTableDialog& dialog) {
+        SetTable(dialog, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"), false);
+        dialog.ComboBoxFraction->setCurrentIndex(dialog.ComboBoxFraction->findData(16));
+    });
+    EXPECT_EQ(Log().back(), QStringLiteral("10 mm (millimetre) = 3/8 inch"));
+}
+
 TEST_F(ConversionBatch, PastedValuesConvertLineByLineAndLeaveTheClipboardAlone) {
     ChooseUnits(LengthRow, QStringLiteral("m (metre)"), QStringLiteral("km (kilometre)"));
     // Each line shows its value as read: "2,5" is 2.5 and "1,234.5" is 1234.5, where "." is

@@ -110,6 +110,25 @@ TEST_F(Links, F1AndTheHelpMenuOpenTheHelpAtContentsAndIndex) {
               QStringLiteral("keyword-index.html"));
 }
 
+// The factor line's link opens the page of definitions at the unit on show.
+TEST_F(Links, TheFactorLineLeadsToTheUnitsDefinition) {
+    ScopedHelpFolder help(QStringLiteral(DRAVENHOLM_HELP_BUILD_DIR));
+    TFormDravenholm::SelectRow(form->ListBoxConvertCategory, CategoryRow(Category::LiquidMeasure));
+    form->ListBoxConvertCategoryClick();
+    form->CalculateResult();
+    const QString text = form->LabelExplanation->text();
+    const qsizetype at = text.indexOf(QStringLiteral("href=\""));
+    ASSERT_GE(at, 0) << text.toStdString();
+    const QString link = text.mid(at + 6, text.indexOf(QLatin1Char('"'), at + 6) - at - 6);
+    EXPECT_EQ(link, QStringLiteral("definitions.html#u183")); // the from-unit, millilitre
+    emit form->LabelExplanation->linkActivated(link);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->TextBrowserHelp->source().fileName(),
+              QStringLiteral("definitions.html"));
+    EXPECT_EQ(HelpWindow()->TextBrowserHelp->source().fragment(), QStringLiteral("u183"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(Links, WithoutHelpFolderTheHelpCommandsDoNothing) {
     QTemporaryDir folder;
     ScopedHelpFolder help(folder.filePath(QStringLiteral("Help")));

@@ -99,6 +99,9 @@ protected:
 
     QString Entry() const { return form->EditFromValue->text(); }
     QString Result() const { return form->EditToValue->text(); }
+    QStringList LogLines() const {
+        return form->MemoResultsLog->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
     testsupport::TempDataFolder data;
     ScopedNumberFormat numberFormat{{u'.', u','}};
@@ -737,6 +740,53 @@ TEST_F(MainWindow, TheFactorOrFormulaStandsUnderTheResultAndInItsTooltip) {
     EXPECT_TRUE(form->LabelExplanation->text().isEmpty());
 }
 
+struct StatusCase {
+    int category;
+    const char* from;
+    const char* to;
+    const char* word;
+    int fromUnit;
+    const char* definition; // of the from-unit, as the tooltips give it
+};
+
+// Under the factor stands how exact it is, in a word, with the link to the from-unit's
+// definition; the tooltips give both units' definitions and sources.
+TEST_F(MainWindow, TheFactorLineSaysHowExactItIsAndWhereItComesFrom) {
+    const StatusCase cases[] = {
+        {LiquidRow, "gallon UK", "litre", "exact", 188,
+         "gallon UK: 4.54609 litre (exact by definition; Weights and Measures Act 1985)"},
+        {CategoryRow(Category::Force), "kg-force", "Newton", "by convention", 126,
+         "kg-force: 1 kg under standard gravity = 9.80665 Newton (exact by convention (standard "
+         "gravity, 9.80665 m/s²); CGPM 1901)"},
+        {CategoryRow(Category::Force), "kg-force", "lb-force", "exact", 126, "kg-force: "},
+        {CategoryRow(Category::Velocity), "Mach (sea level)", "km/hour", "approximate", 296,
+         "Mach (sea level): the speed of sound at sea level, rounded = 340.3 m/sec (approximate; "
+         "ICAO standard atmosphere); the standard atmosphere gives 340.294 m/sec"},
+        {TemperatureRow, "°Fahrenheit", "°Celsius", "exact", unit::Fahrenheit,
+         "°Fahrenheit: K = (°F − 32) × 5/9 + 273.15 (exact by definition; NIST SP 811 App. B)"},
+    };
+    for (const StatusCase& c : cases) {
+        ChooseUnits(c.category, QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        form->EditFromValue->setText(QStringLiteral("1"));
+        form->CalculateResult();
+        const std::string what = std::string(c.from) + " -> " + c.to;
+        const QString text = form->LabelExplanation->text();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("<br>%1 &middot; <a href=\"definitions.html#u%2\">")
+                              .arg(QString::fromUtf8(c.word))
+                              .arg(c.fromUnit)))
+            << what << ": " << text.toStdString();
+        for (const QString& tip : {form->LabelExplanation->toolTip(), form->EditToValue->toolTip()})
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(c.definition))) << what << ":\n"
+                                                                       << tip.toStdString();
+    }
+    // The mended UK gallon, as the window shows it.
+    ChooseUnits(LiquidRow, QStringLiteral("gallon UK"), QStringLiteral("litre"));
+    form->EditFromValue->setText(QStringLiteral("1"));
+    form->CalculateResult();
+    EXPECT_EQ(Result(), QStringLiteral("4.546090"));
+}
+
 TEST_F(MainWindow, QuickConvertDrivesTheMainWindowFromOneLine) {
     EXPECT_EQ(form->Quickconvert1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     EXPECT_EQ(form->Findunit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -793,7 +843,7 @@ TEST_F(MainWindow, QuickConvertPutsTheChosenCandidateWhereTheProblemIs) {
         {"5 gal to l", "5 gallon USA to l"},
         {"5 l to  gal", "5 l to  gallon USA"},
         {"5 furlongz to m", "5 furlong to m"},
-        {"75 mW to W", "75 MW (Megawatt) to W"},
+        {"1 Mpsi to Pa", "1 lbf/in² (psi) to Pa"},
     };
     for (const auto& c : cases) {
         popUp->EditQuery->clear();
@@ -815,6 +865,48 @@ TEST_F(MainWindow, QuickConvertPutsTheChosenCandidateWhereTheProblemIs) {
     EXPECT_FALSE(popUp->isVisible());
     EXPECT_EQ(Entry(), QStringLiteral("1000"));
     EXPECT_EQ(Result(), QStringLiteral("1.000000"));
+}
+
+// A line beyond the main window's lists (a prefixed unit, units to split into) or with a
+// fraction chosen is converted in the pop-up; Enter adds its line to the log, and the main
+// window's lists and entry stay as they were.
+TEST_F(MainWindow, QuickConvertConvertsBeyondTheListsInItsOwnWindow) {
+    form->EditFromValue->setText(QStringLiteral("7"));
+    const QString entry = Entry();
+    const int category = form->ListBoxConvertCategory->currentRow();
+    form->Quickconvert1->trigger();
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    ASSERT_NE(popUp, nullptr);
+
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("1 MPa to psi"));
+    EXPECT_EQ(popUp->LabelQuickResult->text(), QStringLiteral("1 MPa = 145.037738 psi"));
+    EXPECT_TRUE(popUp->ButtonAddToLog->isEnabled());
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(LogLines().back(), QStringLiteral("1 MPa = 145.037738 psi"));
+
+    form->Quickconvert1->trigger();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("160.02 cm to ft in"));
+    EXPECT_EQ(popUp->LabelQuickResult->text(), QStringLiteral("160.02 cm = 5 ft 3.000000 in"));
+    popUp->ComboBoxFraction->setCurrentIndex(popUp->ComboBoxFraction->findData(8));
+    EXPECT_EQ(popUp->LabelQuickResult->text(), QStringLiteral("160.02 cm = 5 ft 3 in"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("160.02 cm = 5 ft 3 in"));
+    QTest::mouseClick(popUp->ButtonAddToLog, Qt::LeftButton);
+    EXPECT_EQ(LogLines().back(), QStringLiteral("160.02 cm = 5 ft 3 in"));
+
+    // A fraction chosen: a conversion in the lists is converted here too.
+    form->Quickconvert1->trigger();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("7.5 in to in"));
+    popUp->ComboBoxFraction->setCurrentIndex(popUp->ComboBoxFraction->findData(16));
+    EXPECT_EQ(popUp->LabelQuickResult->text(), QStringLiteral("7.5 in = 7 1/2 in"));
+    popUp->ComboBoxFraction->setCurrentIndex(0);
+    EXPECT_TRUE(popUp->LabelQuickResult->text().isEmpty());
+    EXPECT_FALSE(popUp->ButtonAddToLog->isEnabled());
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Escape);
+
+    EXPECT_EQ(Entry(), entry);
+    EXPECT_EQ(form->ListBoxConvertCategory->currentRow(), category);
 }
 
 TEST_F(MainWindow, FindUnitSuggestsWhileTypingAndJumpsToTheUnit) {
@@ -981,3 +1073,31 @@ TEST_F(MainWindow, ControlsAndMenuItemsCarryTheirNamesCaptionsAndHints) {
 }
 
 } // namespace
+
+// "Why?" in Quick convert shows what stands behind the line, as the command line's --explain
+// writes it, and follows the line as it changes; a line that names no unit says what to type.
+TEST_F(MainWindow, QuickConvertSaysWhyOnAsking) {
+    form->Quickconvert1->trigger();
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->LabelWhy->isVisible());
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("1 gallon UK to litre"));
+    QApplication::setActiveWindow(popUp);
+    QTest::keyClick(popUp->EditQuery, Qt::Key_W, Qt::AltModifier); // the button's mnemonic
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->LabelWhy->isVisible(); }, 2000));
+    const QStringList lines = popUp->LabelWhy->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("factor: 1 gallon UK = 4.54609 litre"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("from-source: Weights and Measures Act 1985")));
+    EXPECT_GE(popUp->height(), popUp->sizeHint().height()) << "the answer has its room";
+
+    popUp->EditQuery->setText(QStringLiteral("kcal"));
+    EXPECT_TRUE(popUp->LabelWhy->text().contains(
+        QStringLiteral("unit-definition: 1000 IT calories (4.1868 J each) = 4186.8 Joule")));
+    popUp->EditQuery->setText(QStringLiteral("xyzzy"));
+    EXPECT_TRUE(popUp->LabelWhy->text().startsWith(QStringLiteral("Type a conversion")));
+    EXPECT_TRUE(popUp->isVisible()) << "asking loses nothing";
+    EXPECT_EQ(popUp->EditQuery->text(), QStringLiteral("xyzzy"));
+
+    popUp->ButtonWhy->click();
+    EXPECT_FALSE(popUp->LabelWhy->isVisible());
+}

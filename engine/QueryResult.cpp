@@ -1,0 +1,261 @@
+#include "QueryResult.h"
+
+#include "EntryChecks.h"
+#include "NumberReading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace dravenholm {
+
+namespace {
+
+// Counts up to this are whole numbers a long double holds exactly.
+constexpr long double MaxCount = 9e18L;
+
+double toDouble(long double value) {
+    if (std::isnan(value))
+        throw InvalidOperationError();
+    const double d = static_cast<double>(value);
+    if (std::isinf(d))
+        throw OverflowError();
+    return d;
+}
+
+// A ratio of units within rounding of a whole number is that number (12 inches a foot).
+long double wholeIfNear(long double ratio) {
+    const long double whole = std::round(ratio);
+    return std::fabs(ratio - whole) <= 1e-9L * std::fabs(ratio) ? whole : ratio;
+}
+
+// One of a unit in its catalogue unit's category base.
+long double sizeOf(const ScaledUnit& unit) {
+    return unit.toUnit(UnitToBase(unit.unit, 1));
+}
+
+std::string unitName(const QueryUnit& unit, Spelling spelling, bool typed) {
+    if (!typed && unit.unit.isCatalogueUnit() && unit.unit.unit != NoUnit)
+        return std::string(TrimmedUnitName(unit.unit.unit, spelling));
+    return unit.name;
+}
+
+// A value as read, as the entry field holds it, without its sign.
+std::string shownValue(const std::string& plain) {
+    std::u16string text = EntryTextOfReading(plain.starts_with('-') ? plain.substr(1) : plain);
+    std::string out;
+    for (const char16_t c : text)
+        AppendSeparator(out, c);
+    return out;
+}
+
+// A unit's name after its number: apart, but for the marks of feet and inches ("5' 3\"").
+void appendUnit(std::string& text, std::string_view name) {
+    static constexpr std::string_view marks[] = {"'", "\"", "\u2032", "\u2033", "\u2019", "\u201D"};
+    if (std::find(std::begin(marks), std::end(marks), name) == std::end(marks))
+        text.push_back(' ');
+    text.append(name);
+}
+
+// The parts as read, their sign once: "5 ft 3 in", "-5 ft 3 in", "6 ft - 2 in".
+std::string partsText(const std::vector<QueryPart>& parts, Spelling spelling, bool typed) {
+    std::string text;
+    const bool negative = !parts.empty() && parts.front().value < 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const QueryPart& part = parts[i];
+        const bool partNegative = part.valuePlain.starts_with('-');
+        if (i == 0)
+            text.append(negative ? "-" : "");
+        else if (partNegative != negative)
+            text.append(partNegative ? " - " : " + ");
+        else
+            text.append(" ");
+        text.append(shownValue(part.valuePlain));
+        appendUnit(text, unitName(part.unit, spelling, typed));
+    }
+    return text;
+}
+
+std::string_view checkReason(EntryCheck check) {
+    switch (check) {
+    case EntryCheck::BelowAbsoluteZero:
+        return "below absolute zero";
+    case EntryCheck::OutsideSineRange:
+        return "input range -1.0 to +1.0";
+    case EntryCheck::NoTangent:
+        return "no tangent of 90 or 270 degrees";
+    case EntryCheck::Valid:
+        break;
+    }
+    return {};
+}
+
+std::string fractionText(long double count, int denominator, ResultFormat format) {
+    const auto whole = static_cast<long long>(std::floor(count / denominator));
+    long long numerator = static_cast<long long>(count) - whole * denominator;
+    long long under = denominator;
+    const long long common = std::gcd(numerator, under);
+    if (common > 1) {
+        numerator /= common;
+        under /= common;
+    }
+    std::string text;
+    if (whole > 0 || numerator == 0)
+        text = FormatResult(static_cast<double>(whole), 0, format);
+    if (numerator > 0)
+        text.append(text.empty() ? "" : " ")
+            .append(std::to_string(numerator))
+            .append("/")
+            .append(std::to_string(under));
+    return text;
+}
+
+} // namespace
+
+bool IsFractionDenominator(int denominator) {
+    return std::find(std::begin(FractionDenominators), std::end(FractionDenominators),
+                     denominator) != std::end(FractionDenominators);
+}
+
+std::string SplitIntoUnits(long double valueInLast, const std::vector<long double>& ratios,
+                           const std::vector<std::string>& names, int decimals, int fraction,
+                           ResultFormat format) {
+    if (names.empty() || ratios.size() + 1 != names.size() || !std::isfinite(valueInLast))
+        return {};
+    const long double precision = fraction > 0 ? fraction : std::pow(10.0L, decimals);
+    // Rounded first, in counts of the last unit's precision, then carried up.
+    long double count = std::round(std::fabs(valueInLast) * precision);
+    if (count > MaxCount)
+        return {};
+    std::vector<long double> wholes;
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        long double inLast = 1;
+        for (std::size_t j = i; j < ratios.size(); ++j)
+            inLast *= ratios[j];
+        const long double step = wholeIfNear(inLast) * precision;
+        const long double whole = std::floor(count / step);
+        wholes.push_back(whole);
+        count -= whole * step;
+    }
+    const bool zero = count == 0 && std::all_of(wholes.begin(), wholes.end(),
+                                                [](long double w) { return w == 0; });
+    std::string text = valueInLast < 0 && !zero ? "-" : "";
+    const ResultFormat wholeFormat =
+        format == ResultFormat::Number ? ResultFormat::Number : ResultFormat::Fixed;
+    for (std::size_t i = 0; i < wholes.size(); ++i) {
+        text.append(FormatResult(static_cast<double>(wholes[i]), 0, wholeFormat));
+        appendUnit(text, names[i]);
+        text.append(" ");
+    }
+    if (fraction > 0)
+        text.append(fractionText(count, fraction, wholeFormat));
+    else
+        text.append(FormatResult(static_cast<double>(count / precision), decimals, wholeFormat));
+    appendUnit(text, names.back());
+    return text;
+}
+
+namespace {
+
+// The parts added up in the first part's unit, converted into the targets.
+QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryUnit> targets,
+                         bool typed, const std::string& fromName,
+                         const QueryResultOptions& options) {
+    QueryResult out;
+    auto fail = [&out](QueryResultStatus status, std::string message) {
+        out.status = status;
+        out.message = std::move(message);
+        return out;
+    };
+    if (options.fraction != 0 && !IsFractionDenominator(options.fraction))
+        return fail(QueryResultStatus::NotAQuery, "no such fraction");
+    if (targets.empty())
+        targets = {parts.front().unit};
+    const ScaledUnit& first = parts.front().unit.unit;
+    try {
+        // The value in the first part's catalogue unit.
+        double value = toDouble(first.toUnit(parts.front().value));
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const ScaledUnit& unit = parts[i].unit.unit;
+            value = toDouble(
+                static_cast<long double>(value) +
+                ConvertValue(unit.unit, first.unit, toDouble(unit.toUnit(parts[i].value))));
+        }
+        if (value < 0 && !EntryAllowsNegative(first.unit))
+            return fail(QueryResultStatus::Refused,
+                        EntryRefusalText(fromName) + " (no negative values)");
+        for (const QueryUnit& target : targets) {
+            const EntryCheck check = CheckEntry(first.unit, target.unit.unit, value);
+            if (check != EntryCheck::Valid)
+                return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +
+                                                            std::string(checkReason(check)) + ")");
+        }
+
+        const QueryUnit& last = targets.back();
+        const long double inLast =
+            last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
+        const std::string from = partsText(parts, options.spelling, typed);
+        if (targets.size() == 1 && options.fraction == 0) {
+            double result = toDouble(inLast);
+            if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
+                result = 0;
+            out.result = FormatResult(result, options.decimals, options.format);
+            out.line = from + " = " + out.result + " " + unitName(last, options.spelling, typed);
+        } else {
+            std::vector<long double> ratios;
+            std::vector<std::string> names;
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                names.push_back(unitName(targets[i], options.spelling, typed));
+                if (i + 1 < targets.size())
+                    ratios.push_back(sizeOf(targets[i].unit) / sizeOf(targets[i + 1].unit));
+            }
+            out.result = SplitIntoUnits(inLast, ratios, names, options.decimals, options.fraction,
+                                        options.format);
+            if (out.result.empty())
+                return fail(QueryResultStatus::Refused, "the value is too large to split");
+            out.line = from + " = " + out.result;
+        }
+    } catch (const ArithmeticError& error) {
+        return fail(QueryResultStatus::Refused, error.what());
+    } catch (const EConversionsClass& error) {
+        return fail(QueryResultStatus::Refused, error.what());
+    } catch (const EngineArgumentError& error) {
+        return fail(QueryResultStatus::Refused, error.what());
+    }
+    out.status = QueryResultStatus::Converted;
+    return out;
+}
+
+} // namespace
+
+QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOptions& options) {
+    if (!query.ok())
+        return {QueryResultStatus::NotAQuery, {}, {}, QueryProblemText(query, options.spelling)};
+    if (!query.hasValue)
+        return {QueryResultStatus::NotAQuery, {}, {}, "no value to convert"};
+    if (query.extended)
+        return convertParts(query.parts, query.targets, true, query.parts.front().unit.name,
+                            options);
+    // A query in the lists is one part and one unit to convert to; units are written as typed
+    // where the result holds them ("7 1/2 in").
+    if (query.to == NoUnit)
+        return {QueryResultStatus::NotAQuery, {}, {}, "no unit to convert to"};
+    const std::vector<QueryPart> parts = {
+        {query.value, query.valuePlain, {{query.from, 0, 1}, query.fromText}, {}}};
+    return convertParts(parts, {{{query.to, 0, 1}, query.toText}}, options.fraction != 0,
+                        std::string(UnitName(query.from, options.spelling)), options);
+}
+
+QueryResult ConvertIntoUnits(UnitIndex from, double value, std::string_view valuePlain,
+                             const std::vector<QueryUnit>& targets,
+                             const QueryResultOptions& options) {
+    const std::string name(UnitName(from, options.spelling));
+    const std::vector<QueryPart> parts = {
+        {value,
+         std::string(valuePlain),
+         {{from, 0, 1}, std::string(TrimmedUnitName(from, options.spelling))},
+         {}}};
+    return convertParts(parts, targets, true, name, options);
+}
+
+} // namespace dravenholm
