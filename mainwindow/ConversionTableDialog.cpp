@@ -86,7 +86,7 @@ ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QStr
 
     EditResultUnits = new QLineEdit(this);
     EditResultUnits->setObjectName(QStringLiteral("EditResultUnits"));
-    EditResultUnits->setPlaceholderText(QStringLiteral("the to-unit, or units such as ft in"));
+    EditResultUnits->setPlaceholderText(QStringLiteral("to-unit, or e.g. ft in"));
     EditResultUnits->setMaximumWidth(240);
     ComboBoxFraction = new QComboBox(this);
     ComboBoxFraction->setObjectName(QStringLiteral("ComboBoxFraction"));
