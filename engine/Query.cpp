@@ -5,6 +5,9 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -332,6 +335,15 @@ bool isDigitAt(std::string_view text, std::size_t i) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
+// Digits (a "-" may lead) as a number; false beyond the range of a double.
+bool wholeNumberOf(std::string_view digits, long double& value) {
+    const std::string text(digits);
+    char* end = nullptr;
+    value = std::strtold(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() &&
+           std::fabs(value) <= std::numeric_limits<double>::max();
+}
+
 const VulgarFraction* vulgarAt(std::string_view text, std::size_t i) {
     for (const VulgarFraction& v : kVulgarFractions)
         if (text.substr(i, v.text.size()) == v.text)
@@ -403,12 +415,13 @@ struct ExtendedReader {
                 const std::string_view under = rest.substr(length + 1, end - length - 1);
                 if (under.empty() || over.find_first_not_of("0123456789-") != std::string::npos)
                     return true; // no fraction: a name such as "1/4 circle"
-                const long double denominator = std::stold(std::string(under));
-                if (denominator == 0) {
+                long double numerator = 0, denominator = 0;
+                if (!wholeNumberOf(over, numerator) || !wholeNumberOf(under, denominator) ||
+                    denominator == 0) {
                     mixed = true;
                     return fail(QueryProblem::NotANumber, {start, end});
                 }
-                value = std::stold(std::string(over)) / denominator;
+                value = numerator / denominator;
                 at += end;
                 mixed = true;
             } else {
@@ -435,11 +448,10 @@ struct ExtendedReader {
                         ++end;
                     if (slash < text.size() && text[slash] == '/' && end > slash + 1 &&
                         (end == text.size() || !isDigitAt(text, end))) {
-                        const long double over =
-                            std::stold(std::string(text.substr(next, slash - next)));
-                        const long double under =
-                            std::stold(std::string(text.substr(slash + 1, end - slash - 1)));
-                        if (under == 0) {
+                        long double over = 0, under = 0;
+                        if (!wholeNumberOf(text.substr(next, slash - next), over) ||
+                            !wholeNumberOf(text.substr(slash + 1, end - slash - 1), under) ||
+                            under == 0) {
                             mixed = true;
                             return fail(QueryProblem::NotANumber, {next, end - next});
                         }
@@ -464,6 +476,10 @@ struct ExtendedReader {
         }
         if (found) {
             span = {start, at - start};
+            if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
+                mixed = true;
+                return fail(QueryProblem::NotANumber, span);
+            }
             if (plain.empty() || mixed)
                 plain = plainOf(value);
         }
