@@ -3,6 +3,7 @@
 #include "Dravenholm_Units.h"
 
 #include <cmath>
+#include <limits>
 
 namespace dravenholm {
 
@@ -11,7 +12,14 @@ bool EntryAllowsNegative(UnitIndex fromUnit) {
 }
 
 bool AboveAbsoluteZero(UnitIndex temperatureUnit, double value) {
-    return ConvertValue(temperatureUnit, unit::Kelvin, value) >= 0;
+    if (ConvertValue(temperatureUnit, unit::Kelvin, value) >= 0)
+        return true;
+    // Absolute zero as the scale writes it (-459.67 °F) lands a few units in the last place
+    // below 0 K on the way there: within the rounding of that conversion it is absolute zero.
+    const double zero = ConvertValue(unit::Kelvin, temperatureUnit, 0);
+    const double lastPlace =
+        std::nextafter(std::fabs(zero), std::numeric_limits<double>::infinity()) - std::fabs(zero);
+    return value >= zero - 2 * lastPlace;
 }
 
 EntryCheck CheckEntry(UnitIndex fromUnit, UnitIndex toUnit, double value) {

@@ -22,7 +22,8 @@ enum class EntryCheck {
 // Whether an entry for the from-unit may be negative (the temperature scales only).
 bool EntryAllowsNegative(UnitIndex fromUnit);
 
-// Whether a temperature in the given unit is at or above absolute zero.
+// Whether a temperature in the given unit is at or above absolute zero; absolute zero as the
+// scale writes it (-273.15 °C, -459.67 °F, 0 K, 0 °R) is, within the rounding of its conversion.
 bool AboveAbsoluteZero(UnitIndex temperatureUnit, double value);
 
 // The first check the value fails converting fromUnit to toUnit, in the order of EntryCheck,

@@ -17,6 +17,30 @@ struct CheckCase {
 
 } // namespace
 
+// Absolute zero itself is valid on every scale, however it was reached, and only a value truly
+// below it is refused.
+TEST(EntryChecks, AbsoluteZeroIsValidOnEveryScale) {
+    const struct {
+        UnitIndex unit;
+        double zero, above, below;
+    } scales[] = {
+        {unit::Celsius, -273.15, -273.14, -273.150001},
+        {unit::Fahrenheit, -459.67, -459.66, -459.670001},
+        {unit::Kelvin, 0, 0.001, -0.000001},
+        {unit::Rankine, 0, 0.001, -0.000001},
+    };
+    for (const auto& s : scales) {
+        EXPECT_TRUE(AboveAbsoluteZero(s.unit, s.zero)) << s.unit;
+        EXPECT_TRUE(AboveAbsoluteZero(s.unit, s.above)) << s.unit;
+        EXPECT_FALSE(AboveAbsoluteZero(s.unit, s.below)) << s.unit;
+        // The result of converting 0 K, fed back, from and to every scale.
+        for (UnitIndex to = unit::Celsius; to <= unit::Rankine; ++to) {
+            const double zero = ConvertValue(unit::Kelvin, s.unit, 0);
+            EXPECT_EQ(CheckEntry(s.unit, to, zero), EntryCheck::Valid) << s.unit << " " << to;
+        }
+    }
+}
+
 TEST(EntryChecks, RefuseWhatTheUnitsCannotTake) {
     constexpr UnitIndex QuarterCircle = 14;
     constexpr UnitIndex Radians = 6;
