@@ -21,9 +21,13 @@ QString CalculatorMemoryFilePath() {
 }
 
 double LoadCalculatorMemory(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return 0;
+    // A folder, a pipe or a device is refused unopened: a pipe's read would wait for a writer.
+    if (!info.isFile())
+        fail("File access denied", path);
+    QFile file(path);
     // Opened for both, like the write at closing: a file that cannot be kept up to date is
     // reported at once.
     if (!file.open(QIODevice::ReadWrite))

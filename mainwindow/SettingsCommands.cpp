@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,7 +71,8 @@ void TFormDravenholm::FormShow() {
         }
     }
     if (!applied) {
-        if (malformed)
+        // A bad settings file goes; whatever else stands in its place stays.
+        if (malformed && QFileInfo(path).isFile())
             QFile::remove(path);
         SetDefaultSettings();
     }

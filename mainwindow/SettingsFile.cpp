@@ -6,6 +6,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <charconv>
@@ -99,9 +100,16 @@ std::string FormatSettings(const SavedSettings& settings) {
 
 std::optional<SavedSettings> ReadSettingsFile(const QString& path, bool& malformed) {
     malformed = false;
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return std::nullopt;
+    // A folder, a pipe or a device is no settings file; a pipe is not even opened, since its
+    // read would wait for a writer.
+    if (!info.isFile()) {
+        malformed = true;
+        return std::nullopt;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         malformed = true;
         return std::nullopt;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -249,21 +251,23 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
     const struct {
         const char* name;
         QByteArray bytes;  // empty: no file
-        bool makeFolder;   // a folder in the file's place
+        char other;        // in the file's place: 'f' a folder, 'p' a named pipe
         const char* error; // start of the reported text, null: none
         double memory;
         const char* label;
     } cases[] = {
-        {"missing", {}, false, nullptr, 0, "0"},
-        {"valid", bytesOf(2.5), false, nullptr, 2.5, "2.5"},
-        {"negative zero", bytesOf(-0.0), false, nullptr, -0.0, "0"},
-        {"longer", bytesOf(-7.25) + "more", false, nullptr, -7.25, "-7.25"},
-        {"short", QByteArray("\0\0\0", 3), false, "Read beyond end of file: ", 0, "0"},
-        {"not a number", bytesOf(std::numeric_limits<double>::quiet_NaN()), false,
+        {"missing", {}, 0, nullptr, 0, "0"},
+        {"valid", bytesOf(2.5), 0, nullptr, 2.5, "2.5"},
+        {"negative zero", bytesOf(-0.0), 0, nullptr, -0.0, "0"},
+        {"longer", bytesOf(-7.25) + "more", 0, nullptr, -7.25, "-7.25"},
+        {"short", QByteArray("\0\0\0", 3), 0, "Read beyond end of file: ", 0, "0"},
+        {"not a number", bytesOf(std::numeric_limits<double>::quiet_NaN()), 0,
          "Invalid number in file: ", 0, "0"},
-        {"infinite", bytesOf(std::numeric_limits<double>::infinity()), false,
+        {"infinite", bytesOf(std::numeric_limits<double>::infinity()), 0,
          "Invalid number in file: ", 0, "0"},
-        {"folder", {}, true, "File access denied: ", 0, "0"},
+        {"folder", {}, 'f', "File access denied: ", 0, "0"},
+        // A pipe would keep the read waiting for a writer: it is refused unread.
+        {"named pipe", {}, 'p', "File access denied: ", 0, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,8 +275,11 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
         QDir().mkpath(data_.path());
         if (!c.bytes.isEmpty())
             writeFile(memoryFile(), c.bytes);
-        if (c.makeFolder)
+        if (c.other == 'f')
             QDir().mkpath(memoryFile());
+        if (c.other == 'p') {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(memoryFile()).constData(), 0600), 0);
+        }
         CalculatorMemory = 99;
         boxes_.clear();
         if (c.error)
@@ -287,11 +294,11 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
             EXPECT_TRUE(boxes_.shown()[0].text.startsWith(c.error))
                 << boxes_.shown()[0].text.toStdString();
         }
-        if (c.makeFolder)
+        if (c.other != 0)
             boxes_.expect(); // and the write at closing fails the same way
         form_->close();
         EXPECT_FALSE(form_->isVisible());
-        if (!c.makeFolder) {
+        if (c.other == 0) {
             // Rewritten as exactly 8 bytes (the longer file included).
             QFile file(memoryFile());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -168,6 +170,12 @@ TEST(SettingsFile, FileAccessTellsMissingFromMalformed) {
     // A folder where the file should be cannot be read as one.
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(dir.path()).mkdir(SettingsFileName));
+    EXPECT_FALSE(ReadSettingsFile(path, malformed));
+    EXPECT_TRUE(malformed);
+
+    // Nor a named pipe, which is not opened at all: reading it would wait for a writer.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(SettingsFileName));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     EXPECT_FALSE(ReadSettingsFile(path, malformed));
     EXPECT_TRUE(malformed);
 }
