@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 
 namespace dravenholm::cli {
@@ -60,21 +61,13 @@ Exit status:
   2  usage error: unknown or ambiguous unit, units of different categories, not a
      number, a bad option
   3  the output could not be written
+  4  (without options) no display to show the window on
 With --convert - the exit status is the highest of the lines'.
 )";
 
 namespace {
 
 const char* const ProgramName = "dravenholm";
-
-bool isOption(std::string_view argument, std::string_view name) {
-    return argument == name || (argument.size() > name.size() && argument.starts_with(name) &&
-                                argument[name.size()] == '=');
-}
-
-const std::string_view Options[] = {"--convert",  "--decimals", "--format",
-                                    "--fraction", "--spelling", "--list",
-                                    "--help",     "--version",  "--explain"};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -95,9 +88,34 @@ void writeLine(std::FILE* stream, std::string_view text) {
     std::fputc('\n', stream);
 }
 
+// Control characters from the input (ESC, BEL, the C1 controls) are written escaped, never raw
+// to a terminal.
+std::string escapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&out](unsigned value) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        out.append("\\x").push_back(digits[value >> 4]);
+        out.push_back(digits[value & 15]);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) {
+            hex(c);
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            hex(static_cast<unsigned char>(text[++i]) - 0x80 + 0x80); // U+0080 to U+009F
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 void message(std::FILE* err, std::string_view text) {
     std::string line = std::string(ProgramName) + ": ";
-    line.append(text);
+    line.append(escapedControls(text));
     writeLine(err, line);
 }
 
@@ -183,8 +201,6 @@ int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, s
     bool pending = false;
     auto finishLine = [&] {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         const bool blank = line.find_first_not_of(" \t") == std::string::npos;
         if (!blank) {
             const LineResult result = ConvertQuery(line, options);
@@ -202,18 +218,35 @@ int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, s
         line.clear();
         pending = false;
     };
+    // Lines end in CR LF, LF or a lone CR; a byte order mark may begin the input.
     std::size_t got = 0;
+    bool first = true;
+    bool afterCarriageReturn = false;
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
         std::string_view data(chunk, got);
+        if (first && data.starts_with("\xEF\xBB\xBF"))
+            data.remove_prefix(3);
+        first = false;
         while (!data.empty()) {
-            const std::size_t end = data.find('\n');
+            if (afterCarriageReturn && data.front() == '\n') {
+                data.remove_prefix(1); // the LF of a CR LF
+                afterCarriageReturn = false;
+                continue;
+            }
+            afterCarriageReturn = false;
+            const std::size_t end = data.find_first_of("\r\n");
             line.append(data.substr(0, end));
             pending = true;
             if (end == std::string_view::npos)
                 break;
+            afterCarriageReturn = data[end] == '\r';
             data.remove_prefix(end + 1);
             finishLine();
         }
+    }
+    if (std::ferror(in)) {
+        message(err, std::string("cannot read standard input: ") + std::strerror(errno));
+        status = std::max(status, ExitUsage);
     }
     if (pending)
         finishLine(); // a last line without its newline
@@ -227,11 +260,8 @@ int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, s
 bool IsCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "-v")
+        if (argument == "-h" || argument == "-v" || argument.starts_with("--"))
             return true;
-        for (std::string_view option : Options)
-            if (isOption(argument, option))
-                return true;
     }
     return false;
 }
@@ -408,6 +438,9 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
 
 int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
                    std::FILE* in, std::FILE* out, std::FILE* err) {
+    // A reader that goes away (| head -1) is a write that fails, reported as such, not a
+    // signal that ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
     const int status = runArguments(arguments, defaultSpelling, in, out, err);
     // A result that never reached its reader is a failure, whatever the conversions gave.
     if (std::fflush(out) != 0 || std::ferror(out)) {

@@ -23,8 +23,11 @@ inline constexpr int ExitInvalidValue = 1;
 inline constexpr int ExitUsage = 2;
 // The results could not all be written (a full disk, a closed pipe): never reported as success.
 inline constexpr int ExitOutputFailed = 3;
+// The window was asked for where there is no display to show it on.
+inline constexpr int ExitNoDisplay = 4;
 
-// True when the arguments ask for the command line rather than the window.
+// True when the arguments ask for the command line rather than the window: any option
+// beginning with "--" (an unknown one is a usage error), "-h" or "-v".
 bool IsCommandLine(int argc, const char* const* argv);
 
 // Runs the command line with the given default spelling (the locale's) and the process-wide

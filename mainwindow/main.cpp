@@ -76,6 +76,15 @@ int main(int argc, char** argv) {
     // application object or any widget exists.
     if (cli::IsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
+    // The window needs a display: without one, say so in one line rather than abort in the
+    // platform layer.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("dravenholm: no display to show the window on; set DISPLAY or "
+                   "WAYLAND_DISPLAY, or use --convert (see dravenholm --help)\n",
+                   stderr);
+        return cli::ExitNoDisplay;
+    }
     // Before anything else: a later copy brings the running one forward and ends here,
     // without a window and without touching the settings file.
     if (platform::AlreadyRunning(QString::fromLatin1(platform::InstanceBlockName), 1))

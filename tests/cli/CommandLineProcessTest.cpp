@@ -34,6 +34,17 @@ protected:
     // Runs the program with no display of any kind, in the given locale.
     Outcome run(const QStringList& arguments, const QByteArray& input = {},
                 const QString& locale = QStringLiteral("en_GB.UTF-8")) const {
+        return start(program_, arguments, input, locale);
+    }
+
+    // Runs a shell script in the same surroundings, with the program as $0.
+    Outcome runShell(const QString& script) const {
+        return start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program_}, {},
+                     QStringLiteral("en_GB.UTF-8"));
+    }
+
+    Outcome start(const QString& executable, const QStringList& arguments, const QByteArray& input,
+                  const QString& locale) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
@@ -48,7 +59,7 @@ protected:
                            folder_.filePath(QStringLiteral("runtime")));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder_.path());
-        process.start(program_, arguments);
+        process.start(executable, arguments);
         EXPECT_TRUE(process.waitForStarted(5000));
         process.write(input);
         process.closeWriteChannel();
@@ -131,6 +142,42 @@ TEST_F(CommandLineProcessTest, PrefixesPartsAndFractions) {
         EXPECT_TRUE(bad.err.contains(QStringLiteral("--fraction needs"))) << fraction;
     }
     EXPECT_EQ(run({"--fraction", "8"}).status, 2); // belongs with --convert
+}
+
+// Whatever comes in, a clear status and message: unknown options, no display for the window,
+// byte order marks and every line end, input that cannot be read, control characters, and a
+// reader that goes away.
+TEST_F(CommandLineProcessTest, UsageNoDisplayAndUnusualInput) {
+    const Outcome bogus = run({"--bogus"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_TRUE(bogus.err.contains(QStringLiteral("unknown option \"--bogus\"")));
+    const Outcome window = run({});
+    EXPECT_EQ(window.status, 4); // not an abort in the platform layer
+    EXPECT_TRUE(window.err.startsWith(QStringLiteral("dravenholm: no display")))
+        << window.err.toStdString();
+    EXPECT_EQ(window.err.count(QLatin1Char('\n')), 1);
+
+    const Outcome lines = run({"--convert", "-"}, "\xEF\xBB\xBF"
+                                                  "1 m to cm\r2 m to cm\r\r\n3 m to cm\n\r\r");
+    EXPECT_EQ(lines.status, 0) << lines.err.toStdString();
+    EXPECT_EQ(lines.out, QStringLiteral("100.000000\n200.000000\n\n300.000000\n\n\n"));
+
+    const Outcome folder = runShell(QStringLiteral("exec \"$0\" --convert - < ."));
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_TRUE(folder.err.contains(QStringLiteral("cannot read standard input")))
+        << folder.err.toStdString();
+
+    const Outcome control = run({"--convert", "-"}, "1 \x1B[31mfoo\x07 to m\n");
+    EXPECT_EQ(control.status, 2);
+    EXPECT_FALSE(control.err.contains(QChar(0x1B)));
+    EXPECT_TRUE(control.err.contains(QStringLiteral("\\x1B[31mfoo\\x07")))
+        << control.err.toStdString();
+
+    // The status of the program itself, whose reader takes one line and goes.
+    const Outcome pipe = runShell(QStringLiteral(
+        "i=0; while [ $i -lt 20000 ]; do echo '1 m to cm'; i=$((i+1)); done > in.txt; "
+        "{ \"$0\" --convert - < in.txt; echo $? > status.txt; } | head -n 1; cat status.txt"));
+    EXPECT_EQ(pipe.out, QStringLiteral("100.000000\n3\n")) << pipe.err.toStdString();
 }
 
 TEST_F(CommandLineProcessTest, ResultsUseTheLocalesSeparators) {
