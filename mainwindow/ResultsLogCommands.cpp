@@ -18,6 +18,7 @@
 #include "Utf16Text.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,14 @@ void TFormDravenholm::BitBtnOpenLogFileClick() {
     if (!text)
         return;
     AppendLogText(MemoResultsLog, text->joinedLines, text->lineCount, progress.phase(30, 100));
+    // The text of the program's files ends at a byte 26 (Ctrl+Z): what follows it is not read,
+    // and a save over the file would leave it out. Say so, so that saving is a choice.
+    if (text->bytesNotRead > 0)
+        platform::ShowInformation(
+            QStringLiteral("The text of \"%1\" ends at a Ctrl+Z (byte 26): the %2 bytes after it "
+                           "were not read. Saving over the file would leave them out.")
+                .arg(QDir::toNativeSeparators(file))
+                .arg(text->bytesNotRead));
 }
 
 void TFormDravenholm::BitBtnSaveLogFileClick() {

@@ -104,6 +104,8 @@ std::optional<LogFileText> ReadLogFileText(const QString& path, const LogProgres
     const std::string_view data =
         text::TextFileData(std::string_view(bytes.constData(), size_t(bytes.size())));
     LogFileText result;
+    if (data.size() < size_t(bytes.size())) // the byte 26 itself is no data
+        result.bytesNotRead = qint64(bytes.size()) - qint64(data.size()) - 1;
     result.joinedLines = QString(qsizetype(data.size()), Qt::Uninitialized);
     auto* units = reinterpret_cast<char16_t*>(result.joinedLines.data());
     size_t count = text::DecodeTextInto(data, units);

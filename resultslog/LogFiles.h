@@ -27,6 +27,8 @@ inline constexpr qint64 MaxLogFileSize = qint64(512) << 20;
 struct LogFileText {
     QString joinedLines;
     qsizetype lineCount = 0;
+    // The bytes after a byte 26 (Ctrl+Z), where the text of the program's files ends: not read.
+    qint64 bytesNotRead = 0;
 };
 
 // Reads the whole file; nothing is kept open afterwards. Only a regular file of at most

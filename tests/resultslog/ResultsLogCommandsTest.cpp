@@ -229,6 +229,33 @@ TEST_F(ResultsLogCommands, OpenKeepsEveryLineWhateverTheLogEndsWith) {
     EXPECT_EQ(LogLines(log()), QStringList({"first", "", "third", ""}));
 }
 
+// The text ends at a byte 26, as ever; the bytes after it are not read, and the user hears so.
+TEST_F(ResultsLogCommands, OpenSaysWhatItLeavesAfterACtrlZ) {
+    QFile out(file("ctrlz.DRVH"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("line1 before\x1A"
+              "after\r\nline2 important\r\n");
+    out.close();
+    chosen = file("ctrlz.DRVH");
+    boxes.expect();
+    click(window.BitBtnOpenLogFile);
+    EXPECT_EQ(LogLines(log()), QStringList({"line1 before"}));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(
+        boxes.shown()[0].text.contains(QStringLiteral("the 24 bytes after it were not read")))
+        << boxes.shown()[0].text.toStdString();
+
+    // A file without one, or with one at its very end, opens without a word.
+    boxes.clear();
+    chosen = file("blank.DRVH");
+    QFile plain(chosen);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("x\r\n\x1A");
+    plain.close();
+    click(window.BitBtnOpenLogFile);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(ResultsLogCommands, CancelledOpenAndSaveLeaveLogAndFileAsTheyWere) {
     QByteArray big;
     for (int i = 0; i < 150000; ++i)
