@@ -12,13 +12,21 @@
 #include "Utf16Text.h"
 #include "WindowPlacement.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <memory>
 
 namespace dravenholm {
 
@@ -262,6 +270,22 @@ void TFormCalculatorPopUp::RightEditInputDisplayKeyPress(QChar& key) {
                      DisplayPostDecimalLimit);
 }
 
+bool TFormCalculatorPopUp::RightEditInputDisplayPaste(const QString& text) {
+    // A number typed after an operation starts afresh; so does a pasted one.
+    const QString before = RightEditInputDisplay->text();
+    const QString trimmed = text.trimmed();
+    const bool fresh = CalculatorNewEntry && !trimmed.isEmpty() && trimmed.front().isDigit();
+    if (fresh)
+        RightEditInputDisplay->clear();
+    const bool taken = PasteNumericText(RightEditInputDisplay, text, false, DisplayPreDecimalLimit,
+                                        DisplayPostDecimalLimit);
+    if (taken && fresh)
+        CalculatorNewEntry = false;
+    else if (fresh)
+        RightEditInputDisplay->setText(before);
+    return taken;
+}
+
 void TFormCalculatorPopUp::FormShow() {
     CalculatorAccepted = false;
     CalculatorMemory = 0;
@@ -328,7 +352,53 @@ void TFormCalculatorPopUp::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFormCalculatorPopUp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RightEditInputDisplay && event->type() == QEvent::KeyPress) {
+    if (watched != RightEditInputDisplay)
+        return QDialog::eventFilter(watched, event);
+    // Paste, the context menu's Paste, a drop and the middle click: as typing would.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        platform::RunReported(
+            [&] { RightEditInputDisplayPaste(QGuiApplication::clipboard()->text()); });
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        const std::unique_ptr<QMenu> menu(RightEditInputDisplay->createStandardContextMenu());
+        const QString pasteText = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste") &&
+                !action->text().startsWith(pasteText))
+                continue;
+            QObject::disconnect(action, nullptr, RightEditInputDisplay, nullptr);
+            connect(action, &QAction::triggered, this, [this] {
+                platform::RunReported(
+                    [&] { RightEditInputDisplayPaste(QGuiApplication::clipboard()->text()); });
+            });
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            RightEditInputDisplay->setCursorPosition(
+                RightEditInputDisplay->cursorPositionAt(drop->position().toPoint()));
+            platform::RunReported([&] { RightEditInputDisplayPaste(drop->mimeData()->text()); });
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        platform::RunReported([&] {
+            RightEditInputDisplay->setCursorPosition(RightEditInputDisplay->cursorPositionAt(
+                static_cast<QMouseEvent*>(event)->position().toPoint()));
+            RightEditInputDisplayPaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        });
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         QChar key = TypedCharacter(keyEvent);
         if (key.isNull())

@@ -37,6 +37,9 @@ public:
     void FormClose();
     void FormKeyPress(QChar& key);
     void RightEditInputDisplayKeyPress(QChar& key);
+    // Pasted, dropped or middle-clicked text goes into the display as typing the number would:
+    // all of it or nothing. True when it was taken.
+    bool RightEditInputDisplayPaste(const QString& text);
     void ImageKeyPadMouseDown(Qt::MouseButton button, int x, int y);
     void ImageOKbuttonMouseDown(Qt::MouseButton button, int x, int y);
 

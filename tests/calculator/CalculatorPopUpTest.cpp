@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -225,6 +227,34 @@ TEST_F(CalculatorWindow, TypedDigitAfterAFunctionStartsANewNumber) {
     EXPECT_EQ(display(), "3");
     QTest::keyClicks(form_->RightEditInputDisplay, QStringLiteral("1"));
     EXPECT_EQ(display(), "1");
+}
+
+// Paste puts text into the display as typing it would, all or nothing (the context menu's
+// Paste, a drop and the middle click go the same way).
+TEST_F(CalculatorWindow, PastedAndDroppedTextGoesInAsTypingWould) {
+    open();
+    for (const QString& text : {QStringLiteral("12.5"), QStringLiteral("abc"),
+                                QStringLiteral("1234567890123"), QStringLiteral(" 7 ")}) {
+        pressAll(QStringLiteral("C"));
+        boxes_.clear();
+        boxes_.expect();
+        QTest::keyClicks(form_->RightEditInputDisplay, text.trimmed());
+        const QString typed = display();
+        const bool refusedPart = !boxes_.shown().empty();
+
+        pressAll(QStringLiteral("C"));
+        const QString before = display();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(form_->RightEditInputDisplay, Qt::Key_V, Qt::ControlModifier);
+        // All or nothing: where typing refused a part, the paste takes none of it.
+        EXPECT_EQ(display(), refusedPart ? before : typed) << text.toStdString();
+    }
+
+    // After a function a pasted number starts afresh, as a typed one does.
+    pressAll(QStringLiteral("C 2 + 7 = SR"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("15"));
+    QTest::keyClick(form_->RightEditInputDisplay, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display(), QStringLiteral("15"));
 }
 
 TEST_F(CalculatorWindow, SquareRootMessageAndOverflowReport) {
