@@ -1,6 +1,8 @@
 // Speed of the results log's files beside their floors, measured in the same run and
 // interleaved: fread of the file, and QPlainTextEdit::setPlainText of the same text into a
-// control of the log's size. Sizes 1, 10 and 50 MB of short conversion lines.
+// control of the log's size. Sizes 1, 10 and 50 MB of short conversion lines; and a seeded
+// random-Unicode corpus (line and paragraph separators, C0 and C1 controls, combining marks,
+// astral and CJK characters): one line of 20,000 characters, and 5,000 lines of 40.
 //
 //   log_bench                        times (median of 3)
 //   log_bench --peak WHAT MB         one run of WHAT (floor, open, save) and its peak memory
@@ -16,9 +18,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
+#include <utility>
 
 using namespace dravenholm::resultslog;
 
@@ -50,6 +55,37 @@ QString logFile(int megabytes) {
     }
     file.write(chunk);
     made[megabytes] = path;
+    return path;
+}
+
+// A log file of `lines` lines of `length` characters drawn, with a fixed seed, from the
+// characters that need care: separators and controls the log shows by stand-ins, combining
+// marks, surrogate pairs, CJK, and plain letters. No line end or Ctrl+Z inside a line.
+QString unusualFile(int lines, int length) {
+    static std::map<std::pair<int, int>, QString> made;
+    if (auto it = made.find({lines, length}); it != made.end())
+        return it->second;
+    std::mt19937 random(20261213);
+    const char32_t pools[][2] = {
+        {U'a', U'z'},       {0x2028, 0x2029}, {0x0085, 0x0085}, {0x0001, 0x0009},
+        {0x000B, 0x000C},   {0x000E, 0x0019}, {0x0080, 0x009F}, {0x0300, 0x036F},
+        {0x1F600, 0x1F64F}, {0x4E00, 0x4FFF}, {0x00B0, 0x00B3}, {U'0', U'9'},
+    };
+    QString text;
+    for (int l = 0; l < lines; ++l) {
+        for (int i = 0; i < length; ++i) {
+            const auto& pool = pools[random() % std::size(pools)];
+            const char32_t c = pool[0] + char32_t(random() % (pool[1] - pool[0] + 1));
+            text += QString::fromUcs4(&c, 1);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    const QString path =
+        folder().filePath(QStringLiteral("unusual%1x%2.DRVH").arg(lines).arg(length));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+    made[{lines, length}] = path;
     return path;
 }
 
@@ -88,6 +124,26 @@ void floorSetPlainText(benchmark::State& state) {
 
 void openLog(benchmark::State& state) {
     const QString path = logFile(int(state.range(0)));
+    for (auto _ : state) {
+        auto log = logControl();
+        const auto text = ReadLogFileText(path);
+        AppendLogText(log.get(), text->joinedLines, text->lineCount);
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
+// The unusual corpus: range(0) lines of range(1) characters.
+void floorSetPlainTextUnusual(benchmark::State& state) {
+    const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        auto log = logControl();
+        log->setPlainText(QString::fromUtf8(readAll(path)));
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
+void openLogUnusual(benchmark::State& state) {
+    const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         auto log = logControl();
         const auto text = ReadLogFileText(path);
@@ -165,6 +221,18 @@ int main(int argc, char** argv) {
         add("Floor_setPlainText", floorSetPlainText);
         add("Log_open", openLog);
         add("Log_save", saveLog);
+    }
+    for (const auto& [lines, length] : {std::pair{1, 20000}, std::pair{5000, 40}}) {
+        const auto add = [&](const char* name, void (*f)(benchmark::State&)) {
+            benchmark::RegisterBenchmark(name, f)
+                ->Args({lines, length})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
+        };
+        add("Floor_setPlainText_unusual", floorSetPlainTextUnusual);
+        add("Log_open_unusual", openLogUnusual);
     }
     benchmark::RegisterBenchmark("Floor_appendPlainText_100000", floorAppendPlainText)
         ->Unit(benchmark::kMicrosecond);

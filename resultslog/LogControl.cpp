@@ -68,6 +68,9 @@ void InsertLineText(QTextCursor& cursor, const QString& line) {
     QTextCharFormat plain = cursor.charFormat();
     plain.clearProperty(OriginalCharacterProperty);
     plain.clearForeground();
+    // One edit for the line's pieces: the document lays the block out once, at the end, not
+    // after every piece (which made a line of many stand-ins quadratic).
+    cursor.beginEditBlock();
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char16_t original = line.at(i).unicode();
@@ -84,6 +87,7 @@ void InsertLineText(QTextCursor& cursor, const QString& line) {
     }
     if (runStart < line.size())
         cursor.insertText(line.mid(runStart), plain);
+    cursor.endEditBlock();
     // Text inserted next (or typed) must not take over the mark.
     cursor.setCharFormat(plain);
 }
@@ -159,10 +163,20 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
             const qsizetype lineEnd = joinedLines.indexOf(QLatin1Char('\n'), end);
             end = lineEnd < 0 ? size : lineEnd + 1;
         }
-        qsizetype plainEnd = from;
-        while (plainEnd < end && !needsStandIn(joinedLines.at(plainEnd).unicode()))
-            ++plainEnd;
-        if (plainEnd < end) {
+        // One edit for the piece: the document lays its rows out once, not after every line
+        // (or every stand-in) of it.
+        cursor.beginEditBlock();
+        while (from < end) {
+            qsizetype plainEnd = from;
+            while (plainEnd < end && !needsStandIn(joinedLines.at(plainEnd).unicode()))
+                ++plainEnd;
+            if (plainEnd == end) {
+                cursor.insertText(from == 0 && end == size ? joinedLines
+                                                           : joinedLines.mid(from, end - from),
+                                  plain);
+                from = end;
+                break;
+            }
             // A break character: the lines before it as they are, its own line with stand-ins.
             const qsizetype lineStart = joinedLines.lastIndexOf(QLatin1Char('\n'), plainEnd) + 1;
             qsizetype lineEnd = joinedLines.indexOf(QLatin1Char('\n'), plainEnd);
@@ -174,11 +188,8 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
             if (lineEnd < size)
                 cursor.insertText(QStringLiteral("\n"), plain);
             from = std::min(size, lineEnd + 1);
-        } else {
-            cursor.insertText(
-                from == 0 && end == size ? joinedLines : joinedLines.mid(from, end - from), plain);
-            from = end;
         }
+        cursor.endEditBlock();
         if (progress && !progress(from, size))
             cancelled = true;
     }
