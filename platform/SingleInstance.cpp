@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -38,6 +39,8 @@ constexpr int PeerTimeoutMs = 2000;
 // Connections read at the same time. A further one takes the place of the oldest, so that
 // connections left idle never keep a later copy's request out.
 constexpr std::size_t MaxPeers = 8;
+// Connections taken in at one turn of the event loop.
+constexpr int MaxAcceptsPerTurn = 16;
 
 QString userName() {
     QString name;
@@ -227,6 +230,10 @@ public:
         path_ = path;
         auto* notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::accept);
+        // One timer ends every peer that sent nothing whole in time, however many came.
+        sweeper_ = new QTimer(this);
+        sweeper_->setInterval(PeerTimeoutMs / 4);
+        connect(sweeper_, &QTimer::timeout, this, &InstanceChannel::dropExpired);
         return true;
     }
 
@@ -236,10 +243,13 @@ private:
         int fd = -1;
         QByteArray received;
         QSocketNotifier* notifier = nullptr;
+        std::chrono::steady_clock::time_point deadline;
     };
 
+    // A bounded number of connections a turn of the event loop: a flood of them leaves the
+    // window answering, and the listener, still readable, brings the rest next turn.
     void accept() {
-        for (;;) {
+        for (int taken = 0; taken < MaxAcceptsPerTurn; ++taken) {
             const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 if (errno == EINTR)
@@ -258,8 +268,11 @@ private:
             peer->notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
             connect(peer->notifier, &QSocketNotifier::activated, this,
                     [this, id] { readFrom(id); });
-            QTimer::singleShot(PeerTimeoutMs, this, [this, id] { drop(id); });
+            peer->deadline =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(PeerTimeoutMs);
             peers_.push_back(std::move(peer));
+            if (!sweeper_->isActive())
+                sweeper_->start();
             readFrom(id); // what it sent before it was taken in
         }
     }
@@ -305,6 +318,15 @@ private:
             BringWindowForward(window_);
     }
 
+    // The peers past their time, oldest first (they were taken in in that order).
+    void dropExpired() {
+        const auto now = std::chrono::steady_clock::now();
+        while (!peers_.empty() && peers_.front()->deadline <= now)
+            drop(peers_.front()->id);
+        if (peers_.empty())
+            sweeper_->stop();
+    }
+
     void drop(quint64 id) {
         const auto found = std::find_if(peers_.begin(), peers_.end(),
                                         [id](const auto& held) { return held->id == id; });
@@ -319,6 +341,7 @@ private:
     }
 
     QPointer<QWidget> window_;
+    QTimer* sweeper_ = nullptr;
     int listener_ = -1;
     QString path_;
     quint64 lastId_ = 0;

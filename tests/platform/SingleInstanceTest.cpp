@@ -230,6 +230,29 @@ TEST_F(SingleInstanceTest, IdleConnectionsHeldOpenDoNotKeepALaterCopyOut) {
     first->waitForFinished(10000);
 }
 
+// A flood of connections that close at once (any process of the user can make one) leaves the
+// running copy answering: a later copy's request is still heard, during the flood and after.
+TEST_F(SingleInstanceTest, AFloodOfConnectionsDoesNotDrownALaterCopy) {
+    auto first =
+        start({QStringLiteral("run"), QStringLiteral("30000"), QStringLiteral("minimised")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+    for (int i = 0; i < 3000; ++i) {
+        QLocalSocket socket;
+        socket.connectToServer(channelName());
+        socket.abort();
+    }
+    auto second = start({QStringLiteral("run"), QStringLiteral("0")});
+    for (int i = 0; i < 3000; ++i) {
+        QLocalSocket socket;
+        socket.connectToServer(channelName());
+        socket.abort();
+    }
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(output(*second), "SECOND\n");
+    EXPECT_TRUE(waitForLine(*first, "RESTORED")) << "the later copy's request was lost";
+    first->waitForFinished(10000);
+}
+
 // Where the runtime folder cannot hold the channel (here its path is too long for a socket's
 // name), a private folder of our own in the temporary folder stands in; where that cannot be
 // had either, no copy runs without the rule.
