@@ -17,9 +17,11 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,8 +80,12 @@ int main(int argc, char** argv) {
         return runCommandLine(argc, argv);
     // The window needs a display: without one, say so in one line rather than abort in the
     // platform layer.
+    const bool platformGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "-platform" ||
+               std::string_view(argument).starts_with("-platform=");
+    });
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformGiven) {
         std::fputs("dravenholm: no display to show the window on; set DISPLAY or "
                    "WAYLAND_DISPLAY, or use --convert (see dravenholm --help)\n",
                    stderr);
