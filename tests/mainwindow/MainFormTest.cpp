@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace dravenholm;
 using platform::BoxAnswer;
@@ -738,6 +739,41 @@ TEST_F(MainWindow, TheFactorOrFormulaStandsUnderTheResultAndInItsTooltip) {
     boxes.expect();
     form->CalculateResult();
     EXPECT_TRUE(form->LabelExplanation->text().isEmpty());
+}
+
+// The factor line fits its room under the buttons: its first line whole, or cut short with the
+// whole of it in the tooltip; so in every category, for its first and last units.
+TEST_F(MainWindow, TheFactorLineFitsOrIsCutWithTheWholeInItsTooltip) {
+    for (int category = 0; category < CategoryCount; ++category) {
+        const CategoryRange range = CategoryRanges[static_cast<std::size_t>(category)];
+        ChooseCategory(category);
+        TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, 0);
+        TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, range.count - 1);
+        form->ListBoxConvertToUnitClick();
+        form->EditFromValue->setText(QStringLiteral("1"));
+        form->CalculateResult();
+        QTextDocument shown;
+        shown.setHtml(form->LabelExplanation->text());
+        const QStringList rows = shown.toPlainText()
+                                     .replace(QChar::LineSeparator, QLatin1Char('\n'))
+                                     .split(QLatin1Char('\n'));
+        if (rows.front().isEmpty())
+            continue; // nothing to explain (a refused value)
+        const QFontMetrics metrics = form->LabelExplanation->fontMetrics();
+        for (const QString& row : rows)
+            EXPECT_LE(metrics.horizontalAdvance(row), form->LabelExplanation->width())
+                << category << ": " << row.toStdString();
+        const QString first = rows.front();
+        if (first.endsWith(QChar(0x2026))) {
+            const QString whole = first.chopped(1);
+            EXPECT_TRUE(form->LabelExplanation->toolTip().contains(whole))
+                << category << ": " << first.toStdString();
+        } else {
+            EXPECT_TRUE(form->LabelExplanation->toolTip().contains(first))
+                << category << ": " << first.toStdString();
+        }
+        EXPECT_LE(metrics.height() * rows.size(), form->LabelExplanation->height() + 2) << category;
+    }
 }
 
 struct StatusCase {
