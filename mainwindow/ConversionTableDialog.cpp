@@ -250,10 +250,10 @@ void ConversionTableDialog::UpdatePreview() {
         LabelProblem->setText(rows.entries.size() == 1
                                   ? QStringLiteral("1 row.")
                                   : QStringLiteral("%1 rows.").arg(rows.entries.size()));
-        LabelProblem->setStyleSheet(QString());
+        LabelProblem->setPalette(QPalette());
     } else {
         LabelProblem->setText(rows.problem);
-        LabelProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+        platform::SetTextColour(LabelProblem, platform::ProblemTextColour(palette()));
     }
     MemoPreview->setPlainText(preview.join(QLatin1Char('\n')));
     ButtonBox->button(QDialogButtonBox::Ok)->setEnabled(rows.problem.isEmpty());

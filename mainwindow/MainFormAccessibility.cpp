@@ -33,12 +33,15 @@ bool isDark(const QPalette& palette) {
 }
 
 // The chosen units' names are written in a fixed dark blue chosen for a light window; a dark
-// scheme gets a light blue. (The links lie on the banner, which keeps its light ground.)
+// scheme gets a light blue, and the factor line a light grey. (The links lie on the banner, which
+// keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
     const bool dark = isDark(form.palette());
     const QColor unit = dark ? QColor(0xa9, 0xcd, 0xf5) : QColor(0x0c, 0x35, 0x60);
     platform::SetTextColour(form.LabelFromUnit, unit);
     platform::SetTextColour(form.LabelToUnit, unit);
+    // The factor line's grey is the secondary text of either scheme.
+    platform::SetTextColour(form.LabelExplanation, platform::SecondaryTextColour(form.palette()));
 }
 
 // Watches the window for palette changes (a new colour scheme) and for a lone Alt, which

@@ -55,7 +55,7 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
     LabelQueryProblem->setObjectName(QStringLiteral("LabelQueryProblem"));
     LabelQueryProblem->setWordWrap(true);
     LabelQueryProblem->setTextFormat(Qt::PlainText);
-    LabelQueryProblem->setStyleSheet(QStringLiteral("color: #a00000;"));
+
     LabelQuickResult = new QLabel(this);
     LabelQuickResult->setObjectName(QStringLiteral("LabelQuickResult"));
     LabelQuickResult->setAccessibleName(QStringLiteral("Result"));
@@ -81,7 +81,8 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
                    this);
     hint->setObjectName(QStringLiteral("LabelQueryHint"));
     hint->setWordWrap(true);
-    hint->setStyleSheet(QStringLiteral("color: #505050;"));
+    hint_ = hint;
+    ApplyColours();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -128,6 +129,18 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
             [this] { platform::RunReported([this] { ShowWhy(); }); });
     connect(ButtonWhy, &QPushButton::clicked, this,
             [this] { platform::RunReported([this] { ButtonWhyClick(); }); });
+}
+
+void TFormQuickConvert::ApplyColours() {
+    platform::SetTextColour(LabelQueryProblem, platform::ProblemTextColour(palette()));
+    platform::SetTextColour(hint_, platform::SecondaryTextColour(palette()));
+}
+
+void TFormQuickConvert::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A new colour scheme: the problem's red and the hint's grey follow it.
+    if (event->type() == QEvent::PaletteChange)
+        ApplyColours();
 }
 
 void TFormQuickConvert::SetResultHandlers(OptionsSource options, LineSink addLine) {

@@ -60,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Where in the line a stretch of the parsed text lies (UTF-16 positions).
@@ -67,6 +68,8 @@ private:
     // Whether the query is converted here rather than in the main window.
     bool ConvertsHere() const;
     void ShowResultHere();
+    // The problem's and the hint's colours, from the palette.
+    void ApplyColours();
     // Fills LabelWhy for the line as read, while it is shown.
     void ShowWhy();
 
@@ -76,6 +79,7 @@ private:
     QueryResult result_;
     ParsedQuery parsed_;
     QByteArray parsedText_; // the line as parsed, in UTF-8
+    QLabel* hint_ = nullptr;
 };
 
 } // namespace dravenholm

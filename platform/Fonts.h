@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include <thread>
 
@@ -22,6 +23,11 @@ QFont PlatformFont(FontRole role, int pixelSize);
 
 // Gives a control's text a fixed colour; the rest of its palette still follows its window's.
 void SetTextColour(QWidget* widget, const QColor& colour);
+
+// Colours for texts beside the ordinary ones, readable (at least 4.5:1) on a light and on a
+// dark window: a grey for secondary text, a red for a problem.
+QColor SecondaryTextColour(const QPalette& palette);
+QColor ProblemTextColour(const QPalette& palette);
 
 // Reads the system's font configuration on a second thread while the application object is
 // made: the configuration files are parsed and the font caches mapped before the first window

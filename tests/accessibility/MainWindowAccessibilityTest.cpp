@@ -8,6 +8,7 @@
 #include "Dravenholm_Splash.h"
 #include "HelpViewer.h"
 #include "QtTestSupport.h"
+#include "QuickConvert.h"
 
 #include <gtest/gtest.h>
 
@@ -218,12 +219,26 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
         }
         form->setPalette(palette);
         QCoreApplication::processEvents();
-        for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit}) {
+        for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit,
+                              form->LabelExplanation}) {
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = form->palette().color(QPalette::Window);
             EXPECT_GE(contrast(text, ground), 4.5) << label->objectName().toStdString();
         }
+        // Quick convert's problem and hint follow the scheme too.
+        form->Quickconvert1->trigger();
+        TFormQuickConvert* popUp = form->FormQuickConvert;
+        popUp->setPalette(palette);
+        QCoreApplication::processEvents();
+        for (const char* name : {"LabelQueryProblem", "LabelQueryHint"}) {
+            auto* label = popUp->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr) << name;
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const QColor ground = popUp->palette().color(QPalette::Window);
+            EXPECT_GE(contrast(text, ground), 4.5) << name;
+        }
+        popUp->hide();
     }
 }
 
