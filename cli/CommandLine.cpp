@@ -105,7 +105,7 @@ std::string escapedControls(std::string_view text) {
         } else if (c == 0xC2 && i + 1 < text.size() &&
                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            hex(static_cast<unsigned char>(text[++i]) - 0x80 + 0x80); // U+0080 to U+009F
+            hex(static_cast<unsigned char>(text[++i])); // U+0080 to U+009F as \x80 to \x9F
         } else {
             out.push_back(text[i]);
         }

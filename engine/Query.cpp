@@ -84,30 +84,17 @@ TextSpan spanOf(const std::vector<TextSpan>& words, std::size_t first, std::size
     return {words[first].offset, end - words[first].offset};
 }
 
-// UTF-8 of a UTF-16 code unit below U+FFFF.
-std::string utf8Of(char16_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
-}
-
 // The length of the number at the start of the text: digits, "-", "." and ",", and the
 // locale's separators where a digit follows them; the number itself in UTF-16 for the reader.
 std::size_t numberLength(std::string_view text, std::u16string& number) {
     const NumberFormatSettings& format = NumberFormat();
     std::vector<std::pair<std::string, char16_t>> separators;
     for (char16_t c : {format.decimalSeparator, format.thousandsSeparator, u'\u00A0', u'\u202F'})
-        if (c != 0 && c != u' ' && c != u'.' && c != u',' && !(c >= u'0' && c <= u'9'))
-            separators.emplace_back(utf8Of(c), c);
+        if (c != 0 && c != u' ' && c != u'.' && c != u',' && !(c >= u'0' && c <= u'9')) {
+            std::string bytes;
+            AppendSeparator(bytes, c);
+            separators.emplace_back(std::move(bytes), c);
+        }
     auto isDigit = [&text](std::size_t i) {
         return i < text.size() && text[i] >= '0' && text[i] <= '9';
     };
@@ -198,10 +185,6 @@ void readSplits(std::string_view text, const std::vector<Split>& candidates, Par
         setSides(text, first->left, &first->right, query);
 }
 
-UnitIndex classOf(UnitIndex unit) {
-    return unit == NoUnit ? NoUnit : UnitDefinitionClass(unit);
-}
-
 // Readings of units of one definition are one: of each such group, the reading in the first
 // category of the list.
 void mergeSameDefinitions(std::vector<QueryReading>& readings) {
@@ -213,7 +196,8 @@ void mergeSameDefinitions(std::vector<QueryReading>& readings) {
     std::vector<QueryReading> merged;
     for (const QueryReading& r : readings) {
         const bool known = std::any_of(merged.begin(), merged.end(), [&r](const QueryReading& m) {
-            return classOf(m.from) == classOf(r.from) && classOf(m.to) == classOf(r.to);
+            return UnitDefinitionClass(m.from) == UnitDefinitionClass(r.from) &&
+                   UnitDefinitionClass(m.to) == UnitDefinitionClass(r.to);
         });
         if (!known)
             merged.push_back(r);
@@ -225,8 +209,9 @@ void mergeSameDefinitions(std::vector<QueryReading>& readings) {
 std::vector<UnitIndex> onePerDefinition(const std::vector<UnitIndex>& units) {
     std::vector<UnitIndex> found;
     for (UnitIndex unit : units)
-        if (std::none_of(found.begin(), found.end(),
-                         [unit](UnitIndex f) { return classOf(f) == classOf(unit); }))
+        if (std::none_of(found.begin(), found.end(), [unit](UnitIndex f) {
+                return UnitDefinitionClass(f) == UnitDefinitionClass(unit);
+            }))
             found.push_back(unit);
     std::sort(found.begin(), found.end());
     return found;
@@ -361,9 +346,11 @@ std::size_t primeAt(std::string_view text, std::size_t i) {
 // The decimal text of a value for the log line ("0.25" for 1/4).
 std::string plainOf(long double value) {
     std::string text = FormatTrimmed(static_cast<double>(value), 15);
-    for (char& c : text)
-        if (c == static_cast<char>(NumberFormat().decimalSeparator))
-            c = '.';
+    std::string separator;
+    AppendSeparator(separator, NumberFormat().decimalSeparator);
+    if (const std::size_t at = separator.empty() ? std::string::npos : text.find(separator);
+        at != std::string::npos)
+        text.replace(at, separator.size(), ".");
     return text;
 }
 
@@ -949,6 +936,10 @@ std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std:
         }
     }
     return units;
+}
+
+bool IsPrimeMark(std::string_view name) {
+    return std::find(std::begin(kPrimeMarks), std::end(kPrimeMarks), name) != std::end(kPrimeMarks);
 }
 
 std::string UnitWithCategory(UnitIndex unit, Spelling spelling) {

@@ -127,6 +127,10 @@ inline constexpr std::size_t QuerySuggestionCount = 6;
 // A very long name is shown cut short. Empty when the query has no problem.
 std::string QueryProblemText(const ParsedQuery& query, Spelling spelling);
 
+// Whether a unit's name is one of the marks of feet and inches, minutes and seconds (' " ′ ″ and
+// the curly quotes), which stand right after their number.
+bool IsPrimeMark(std::string_view name);
+
 // A unit's name for messages and lists: the name in the spelling, without the trailing
 // spaces that tell a few names apart, and its category: "litre (Volume / Capacity)".
 std::string UnitWithCategory(UnitIndex unit, Spelling spelling);

@@ -2,6 +2,7 @@
 
 #include "EntryChecks.h"
 #include "NumberReading.h"
+#include "RuleArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,6 @@ namespace {
 
 // Counts up to this are whole numbers a long double holds exactly.
 constexpr long double MaxCount = 9e18L;
-
-double toDouble(long double value) {
-    if (std::isnan(value))
-        throw InvalidOperationError();
-    const double d = static_cast<double>(value);
-    if (std::isinf(d))
-        throw OverflowError();
-    return d;
-}
 
 // A ratio of units within rounding of a whole number is that number (12 inches a foot).
 long double wholeIfNear(long double ratio) {
@@ -51,8 +43,7 @@ std::string shownValue(const std::string& plain) {
 
 // A unit's name after its number: apart, but for the marks of feet and inches ("5' 3\"").
 void appendUnit(std::string& text, std::string_view name) {
-    static constexpr std::string_view marks[] = {"'", "\"", "\u2032", "\u2033", "\u2019", "\u201D"};
-    if (std::find(std::begin(marks), std::end(marks), name) == std::end(marks))
+    if (!IsPrimeMark(name))
         text.push_back(' ');
     text.append(name);
 }
@@ -174,12 +165,12 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
     const ScaledUnit& first = parts.front().unit.unit;
     try {
         // The value in the first part's catalogue unit.
-        double value = toDouble(first.toUnit(parts.front().value));
+        double value = detail::ToDouble(first.toUnit(parts.front().value));
         for (std::size_t i = 1; i < parts.size(); ++i) {
             const ScaledUnit& unit = parts[i].unit.unit;
-            value = toDouble(
+            value = detail::ToDouble(
                 static_cast<long double>(value) +
-                ConvertValue(unit.unit, first.unit, toDouble(unit.toUnit(parts[i].value))));
+                ConvertValue(unit.unit, first.unit, detail::ToDouble(unit.toUnit(parts[i].value))));
         }
         if (value < 0 && !EntryAllowsNegative(first.unit))
             return fail(QueryResultStatus::Refused,
@@ -196,7 +187,7 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
             last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
         const std::string from = partsText(parts, options.spelling, typed);
         if (targets.size() == 1 && options.fraction == 0) {
-            double result = toDouble(inLast);
+            double result = detail::ToDouble(inLast);
             if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
                 result = 0;
             out.result = FormatResult(result, options.decimals, options.format);

@@ -23,20 +23,11 @@ char lower(char c) {
 }
 
 // The same text but for the case of the letters A-Z.
-bool equalsFoldedBoth(std::string_view a, std::string_view b) {
+bool equalsFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-bool equalsFolded(std::string_view word, std::string_view lowerCase) {
-    if (word.size() != lowerCase.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (lower(word[i]) != lowerCase[i])
             return false;
     return true;
 }
@@ -421,7 +412,7 @@ bool anotherCaseCouldMeanOther(std::string_view typed, std::string_view entry, U
         // prefixed SI symbol, else a word that no SI symbol is.
         int ownMeaning = own.size() == entry.size() ? d.classOf[unit] : siMeaning(own);
         for (const SiSpelling& si : siSpellings()) {
-            if (si.spelling == own || !equalsFoldedBoth(si.spelling, part))
+            if (si.spelling == own || !equalsFolded(si.spelling, part))
                 continue;
             if (ownMeaning < 0 || si.meaning != ownMeaning)
                 return true;
@@ -569,10 +560,11 @@ std::vector<std::string> UnitAliases(UnitIndex unit) {
     return aliasIndex().listed[unit];
 }
 
-std::vector<UnitIndex> MatchUnits(std::string_view partial, std::size_t limit) {
-    const std::string key = UnitNameKey(partial, true);
-    if (key.empty() || limit == 0)
-        return {};
+namespace {
+
+// How a unit's names and aliases hold a typed key: 0 one begins with it, 1 it begins a later word
+// of one, 2 one holds it elsewhere, 3 none holds it.
+std::vector<int> matchRanks(const std::string& key) {
     std::vector<int> rank(UnitCount, 3);
     for (const Entry& e : aliasIndex().entries) {
         const std::size_t at = e.key.find(key);
@@ -589,6 +581,16 @@ std::vector<UnitIndex> MatchUnits(std::string_view partial, std::size_t limit) {
                 }
         rank[e.unit] = std::min(rank[e.unit], r);
     }
+    return rank;
+}
+
+} // namespace
+
+std::vector<UnitIndex> MatchUnits(std::string_view partial, std::size_t limit) {
+    const std::string key = UnitNameKey(partial, true);
+    if (key.empty() || limit == 0)
+        return {};
+    const std::vector<int> rank = matchRanks(key);
     std::vector<UnitIndex> found;
     for (int r = 0; r < 3 && found.size() < limit; ++r)
         for (UnitIndex unit = 0; unit < UnitCount && found.size() < limit; ++unit)
@@ -663,14 +665,12 @@ std::vector<UnitIndex> SuggestUnits(std::string_view typed, std::size_t limit) {
         if (n.folded == 0)
             addUnitsOnce(found, limit, n.unit);
     const std::string key = UnitNameKey(typed, true);
-    std::vector<bool> begins(UnitCount, false);
-    if (!key.empty())
-        for (const Entry& e : aliasIndex().entries)
-            if (e.key.starts_with(key))
-                begins[e.unit] = true;
-    for (UnitIndex unit = 0; unit < UnitCount; ++unit)
-        if (begins[unit])
-            addUnitsOnce(found, limit, unit);
+    if (!key.empty()) {
+        const std::vector<int> rank = matchRanks(key);
+        for (UnitIndex unit = 0; unit < UnitCount; ++unit)
+            if (rank[unit] == 0)
+                addUnitsOnce(found, limit, unit);
+    }
     for (const Nearness& n : near)
         addUnitsOnce(found, limit, n.unit);
     return found;
