@@ -60,6 +60,16 @@ QString NotANumber(const QString& field, const QLineEdit* edit) {
 
 } // namespace
 
+QComboBox* MakeFractionChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("ComboBoxFraction"));
+    choice->setAccessibleName(QStringLiteral("Last unit as"));
+    choice->addItem(QStringLiteral("Decimals"), 0);
+    for (const int denominator : FractionDenominators)
+        choice->addItem(QStringLiteral("Nearest 1/%1").arg(denominator), denominator);
+    return choice;
+}
+
 ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QString& heading,
                                              LineMaker lineFor, int category, QWidget* parent)
     : QDialog(parent), heading_(heading), lineFor_(std::move(lineFor)), category_(category) {
@@ -88,12 +98,7 @@ ConversionTableDialog::ConversionTableDialog(const QString& pairName, const QStr
     EditResultUnits->setObjectName(QStringLiteral("EditResultUnits"));
     EditResultUnits->setPlaceholderText(QStringLiteral("to-unit, or e.g. ft in"));
     EditResultUnits->setMaximumWidth(240);
-    ComboBoxFraction = new QComboBox(this);
-    ComboBoxFraction->setObjectName(QStringLiteral("ComboBoxFraction"));
-    ComboBoxFraction->setAccessibleName(QStringLiteral("Last unit as"));
-    ComboBoxFraction->addItem(QStringLiteral("Decimals"), 0);
-    for (const int denominator : FractionDenominators)
-        ComboBoxFraction->addItem(QStringLiteral("Nearest 1/%1").arg(denominator), denominator);
+    ComboBoxFraction = MakeFractionChoice(this);
 
     CheckBoxHeading =
         new QCheckBox(QStringLiteral("Begin with a heading line naming the units"), this);

@@ -30,6 +30,10 @@ struct ResultSplit {
     bool chosen() const { return !units.empty() || fraction != 0; }
 };
 
+// The choice of how the last unit of a result is written: "Decimals", then "Nearest 1/2" to
+// "Nearest 1/64"; its item data is the denominator, 0 for decimals.
+QComboBox* MakeFractionChoice(QWidget* parent);
+
 class ConversionTableDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "QuickConvert.h"
 
 #include "Clipboard.h"
+#include "ConversionTableDialog.h"
 #include "CurrentSpelling.h"
 #include "ErrorReport.h"
 #include "Explain.h"
@@ -62,12 +63,7 @@ TFormQuickConvert::TFormQuickConvert(QueryHandler apply, QWidget* owner)
     LabelQuickResult->setWordWrap(true);
     LabelQuickResult->setTextFormat(Qt::PlainText);
     LabelQuickResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ComboBoxFraction = new QComboBox(this);
-    ComboBoxFraction->setObjectName(QStringLiteral("ComboBoxFraction"));
-    ComboBoxFraction->setAccessibleName(QStringLiteral("Last unit as"));
-    ComboBoxFraction->addItem(QStringLiteral("Decimals"), 0);
-    for (const int denominator : FractionDenominators)
-        ComboBoxFraction->addItem(QStringLiteral("Nearest 1/%1").arg(denominator), denominator);
+    ComboBoxFraction = MakeFractionChoice(this);
     ComboBoxFraction->setFocusPolicy(Qt::ClickFocus);
     ButtonAddToLog = new QPushButton(QStringLiteral("Add to Results Log"), this);
     ButtonAddToLog->setObjectName(QStringLiteral("ButtonAddToLog"));
