@@ -362,18 +362,10 @@ bool TFormCalculatorPopUp::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
-        const std::unique_ptr<QMenu> menu(RightEditInputDisplay->createStandardContextMenu());
-        const QString pasteText = QLineEdit::tr("&Paste");
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste") &&
-                !action->text().startsWith(pasteText))
-                continue;
-            QObject::disconnect(action, nullptr, RightEditInputDisplay, nullptr);
-            connect(action, &QAction::triggered, this, [this] {
-                platform::RunReported(
-                    [&] { RightEditInputDisplayPaste(QGuiApplication::clipboard()->text()); });
-            });
-        }
+        const std::unique_ptr<QMenu> menu(
+            NumericContextMenu(RightEditInputDisplay, [this](const QString& text) {
+                platform::RunReported([&] { RightEditInputDisplayPaste(text); });
+            }));
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

@@ -4,9 +4,13 @@
 #include "NumericEntry.h"
 #include "Utf16Text.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace dravenholm {
 
@@ -91,6 +95,22 @@ QChar TypedCharacter(const QKeyEvent* event) {
     if (text.isEmpty())
         return QChar();
     return text.at(0);
+}
+
+QMenu* NumericContextMenu(QLineEdit* control, const std::function<void(const QString&)>& paste) {
+    QMenu* menu = control->createStandardContextMenu();
+    // Newer Qt names the standard actions; older ones are known by their text.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            !action->text().startsWith(pasteText))
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, nullptr, control, nullptr);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [paste] { paste(QGuiApplication::clipboard()->text()); });
+    }
+    return menu;
 }
 
 } // namespace dravenholm

@@ -3,8 +3,12 @@
 // key handling before the edit inserts the character, and ReadNumericEntry to read it.
 
 #include <QChar>
+#include <QString>
+
+#include <functional>
 
 class QLineEdit;
+class QMenu;
 class QKeyEvent;
 
 namespace dravenholm {
@@ -19,6 +23,10 @@ void FilterNumericKey(QLineEdit* control, QChar& key, bool allowMinus, int preDe
 // (a limit message, or the system's beep for a silent refusal). True when the text was taken.
 bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, int preDecimalLimit,
                       int postDecimalLimit);
+
+// The edit's standard context menu, its Paste (named "edit-paste") handing the clipboard's text
+// to `paste` instead of inserting it raw. The caller owns the menu.
+QMenu* NumericContextMenu(QLineEdit* control, const std::function<void(const QString&)>& paste);
 
 // Reads the edit's text (a null control reads as an empty text); the edit is not changed.
 double ReadNumericEntry(const QLineEdit* control, bool& valid, bool allowZero, bool allowNegative);

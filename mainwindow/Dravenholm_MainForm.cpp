@@ -530,21 +530,9 @@ bool TFormDravenholm::EditFromValuePaste(const QString& text) {
 }
 
 QMenu* TFormDravenholm::EditFromValueContextMenu() {
-    QMenu* menu = EditFromValue->createStandardContextMenu();
-    // Newer Qt names the standard actions; older ones are known by their text.
-    const QString pasteText = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste") &&
-            !action->text().startsWith(pasteText))
-            continue;
-        action->setObjectName(QStringLiteral("edit-paste"));
-        QObject::disconnect(action, nullptr, EditFromValue, nullptr);
-        connect(action, &QAction::triggered, this, [this] {
-            platform::RunReported(
-                [&] { EditFromValuePaste(QGuiApplication::clipboard()->text()); });
-        });
-    }
-    return menu;
+    return NumericContextMenu(EditFromValue, [this](const QString& text) {
+        platform::RunReported([&] { EditFromValuePaste(text); });
+    });
 }
 
 } // namespace dravenholm
