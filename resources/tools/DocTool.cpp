@@ -57,6 +57,23 @@ QString anchorOf(std::string_view category) {
     return anchor;
 }
 
+// The links to every category's section, in a line that a paragraph began; and a section's
+// heading, with its anchor in both forms the help viewer knows.
+void writeCategoryLinks(QTextStream& s) {
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (c > 0)
+            s << " &middot; ";
+        s << "<a href=\"#" << anchorOf(CategoryNames[c]) << "\">" << html(CategoryNames[c])
+          << "</a>";
+    }
+    s << "</p>\n";
+}
+
+void writeCategoryHeading(QTextStream& s, int c) {
+    s << "<h2 id=\"" << anchorOf(CategoryNames[c]) << "\"><a name=\"" << anchorOf(CategoryNames[c])
+      << "\"></a>" << html(CategoryNames[c]) << "</h2>\n";
+}
+
 int writeUnitsPage(const QString& out) {
     QString page;
     QTextStream s(&page);
@@ -73,18 +90,11 @@ int writeUnitsPage(const QString& out) {
          "given; the spelling shown follows <a href=\"settings.html#spelling\">Settings "
          "&#9656; Spelling</a>. What each unit is, how exact its factor is and where it comes "
          "from stands in <a href=\"definitions.html\">Units and their definitions</a>.</p>\n<p>";
-    for (int c = 0; c < CategoryCount; ++c) {
-        if (c > 0)
-            s << " &middot; ";
-        s << "<a href=\"#" << anchorOf(CategoryNames[c]) << "\">" << html(CategoryNames[c])
-          << "</a>";
-    }
-    s << "</p>\n";
+    writeCategoryLinks(s);
     for (int c = 0; c < CategoryCount; ++c) {
         const CategoryRange range = CategoryRanges[c];
-        s << "<h2 id=\"" << anchorOf(CategoryNames[c]) << "\"><a name=\""
-          << anchorOf(CategoryNames[c]) << "\"></a>" << html(CategoryNames[c]) << "</h2>\n"
-          << "<p>" << range.count << " units.</p>\n"
+        writeCategoryHeading(s, c);
+        s << "<p>" << range.count << " units.</p>\n"
           << "<table class=\"units\">\n<tr><th>European spelling</th><th>USA spelling</th></tr>\n";
         for (int u = range.first; u < range.first + range.count; ++u) {
             const QString europe = html(UnitNamesEurope[u]);
@@ -136,19 +146,12 @@ int writeDefinitionsPage(const QString& out) {
          "CGPM (1901, standard gravity) and the 10th CGPM (1954, the standard atmosphere); the "
          "ICAO standard atmosphere. \u201cgeometry\u201d marks what follows from the "
          "circle alone.</p>\n<p>";
-    for (int c = 0; c < CategoryCount; ++c) {
-        if (c > 0)
-            s << " &middot; ";
-        s << "<a href=\"#" << anchorOf(CategoryNames[c]) << "\">" << html(CategoryNames[c])
-          << "</a>";
-    }
-    s << "</p>\n";
+    writeCategoryLinks(s);
     for (int c = 0; c < CategoryCount; ++c) {
         const CategoryRange range = CategoryRanges[c];
         const UnitIndex base = BaseUnitOf(c);
-        s << "<h2 id=\"" << anchorOf(CategoryNames[c]) << "\"><a name=\""
-          << anchorOf(CategoryNames[c]) << "\"></a>" << html(CategoryNames[c]) << "</h2>\n"
-          << "<p>Base unit: " << html(UnitNamesEurope[base]) << ".</p>\n"
+        writeCategoryHeading(s, c);
+        s << "<p>Base unit: " << html(UnitNamesEurope[base]) << ".</p>\n"
           << "<table class=\"units\">\n<tr><th>Unit</th><th>Definition</th><th>Status</th>"
              "<th>Source</th></tr>\n";
         for (int u = range.first; u < range.first + range.count; ++u) {
