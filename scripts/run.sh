@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/mainwindow/dravenholm "$@"
+exec build/release/program/dravenholm "$@"
