@@ -3,6 +3,7 @@
 
 #include "UnitAliases.h"
 
+#include "AliasIndex.h"
 #include "UnitTable.h"
 
 #include <algorithm>
@@ -81,25 +82,7 @@ std::string plainCharacters(std::string_view text) {
     return out;
 }
 
-struct Entry {
-    std::string key;   // folded
-    std::string cased; // as typed, otherwise compared alike
-    UnitIndex unit;
-    // A whole catalogue name with a bracket ("MW (Megawatt)"): the words say which unit it is,
-    // so any case reads as it.
-    bool anyCase = false;
-};
-
-struct NameEntry {
-    std::string_view name;
-    UnitIndex unit;
-};
-
-struct AliasIndex {
-    std::vector<Entry> entries;                   // sorted by key
-    std::vector<NameEntry> names;                 // catalogue names, both spellings, sorted
-    std::vector<std::vector<std::string>> listed; // per unit: its aliases as listed
-};
+using Entry = detail::AliasEntry;
 
 // "kJ (kilojoule)" -> "kJ"; empty when the name does not end in a bracket.
 std::string_view headBeforeBracket(std::string_view name) {
@@ -113,61 +96,8 @@ std::string_view headBeforeBracket(std::string_view name) {
     return name.substr(0, open);
 }
 
-const AliasIndex& aliasIndex() {
-    static const AliasIndex index = [] {
-        AliasIndex built;
-        built.listed.resize(UnitCount);
-        auto add = [&built](std::string_view text, UnitIndex unit, bool anyCase = false) {
-            built.entries.push_back(
-                {UnitNameKey(text, true), UnitNameKey(text, false), unit, anyCase});
-        };
-        for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
-            std::vector<std::string> ownKeys;
-            for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
-                const std::string_view name = UnitName(unit, spelling);
-                built.names.push_back({name, unit});
-                add(name, unit, !headBeforeBracket(name).empty());
-                ownKeys.push_back(UnitNameKey(name, true));
-            }
-            auto list = [&](std::string_view alias) {
-                const std::string key = UnitNameKey(alias, true);
-                if (std::find(ownKeys.begin(), ownKeys.end(), key) != ownKeys.end())
-                    return;
-                ownKeys.push_back(key);
-                built.listed[unit].emplace_back(alias);
-            };
-            for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
-                const std::string_view head = headBeforeBracket(UnitName(unit, spelling));
-                if (!head.empty()) {
-                    add(head, unit);
-                    list(head);
-                }
-            }
-            std::string_view rest = detail::UnitRowOf(unit).aliases;
-            while (!rest.empty()) {
-                const std::size_t bar = rest.find('|');
-                const std::string_view alias = rest.substr(0, bar);
-                add(alias, unit);
-                list(alias);
-                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-            }
-        }
-        auto byKey = [](const Entry& a, const Entry& b) {
-            return std::tie(a.key, a.unit, a.cased, a.anyCase) <
-                   std::tie(b.key, b.unit, b.cased, b.anyCase);
-        };
-        std::sort(built.entries.begin(), built.entries.end(), byKey);
-        built.entries.erase(std::unique(built.entries.begin(), built.entries.end(),
-                                        [](const Entry& a, const Entry& b) {
-                                            return a.key == b.key && a.unit == b.unit &&
-                                                   a.cased == b.cased && a.anyCase == b.anyCase;
-                                        }),
-                            built.entries.end());
-        std::sort(built.names.begin(), built.names.end(),
-                  [](const NameEntry& a, const NameEntry& b) { return a.name < b.name; });
-        return built;
-    }();
-    return index;
+const detail::AliasIndexView& aliasIndex() {
+    return detail::UnitAliasIndex();
 }
 
 struct KeyLess {
@@ -176,8 +106,7 @@ struct KeyLess {
 };
 
 // The entries with exactly this key.
-std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator>
-entriesOf(std::string_view key) {
+auto entriesOf(std::string_view key) {
     const auto& entries = aliasIndex().entries;
     return std::equal_range(entries.begin(), entries.end(), key, KeyLess{});
 }
@@ -479,11 +408,11 @@ UnitIndex UnitLookup::unit() const {
 }
 
 UnitLookup FindUnit(std::string_view typed) {
-    const AliasIndex& index = aliasIndex();
+    const detail::AliasIndexView& index = aliasIndex();
     UnitLookup result;
     const auto name =
         std::lower_bound(index.names.begin(), index.names.end(), typed,
-                         [](const NameEntry& e, std::string_view t) { return e.name < t; });
+                         [](const detail::AliasName& e, std::string_view t) { return e.name < t; });
     if (name != index.names.end() && name->name == typed)
         result.exact = name->unit;
 
@@ -557,8 +486,75 @@ long double ScaledUnit::fromUnit(long double value) const {
 std::vector<std::string> UnitAliases(UnitIndex unit) {
     if (unit >= UnitCount)
         return {};
-    return aliasIndex().listed[unit];
+    const detail::AliasIndexView& index = aliasIndex();
+    return {index.listed.begin() + index.listedStart[unit],
+            index.listed.begin() + index.listedStart[unit + 1u]};
 }
+
+namespace detail {
+
+std::unique_ptr<BuiltAliasIndex> BuildAliasIndex() {
+    auto built = std::make_unique<BuiltAliasIndex>();
+    // The keys' storage never moves once filled: room for every spelling first.
+    std::size_t spellings = 0;
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
+        const std::string_view aliases = UnitRowOf(unit).aliases;
+        spellings += 4 + (aliases.empty()
+                              ? 0
+                              : 1 + std::size_t(std::count(aliases.begin(), aliases.end(), '|')));
+    }
+    built->texts.reserve(2 * spellings);
+    // Each spelling's key is made once: the folded key is the cased one in lower case.
+    auto add = [&built](std::string_view text, UnitIndex unit, bool anyCase = false) {
+        std::string& cased = built->texts.emplace_back(UnitNameKey(text, false));
+        std::string& key = built->texts.emplace_back(cased);
+        for (char& c : key)
+            c = lower(c);
+        built->entries.push_back({key, cased, unit, anyCase});
+        return std::string_view(key);
+    };
+    for (UnitIndex unit = 0; unit < UnitCount; ++unit) {
+        built->listedStart.push_back(std::uint16_t(built->listed.size()));
+        std::vector<std::string_view> ownKeys;
+        for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
+            const std::string_view name = UnitName(unit, spelling);
+            built->names.push_back({name, unit});
+            ownKeys.push_back(add(name, unit, !headBeforeBracket(name).empty()));
+        }
+        auto addListed = [&](std::string_view alias) {
+            const std::string_view key = add(alias, unit);
+            if (std::find(ownKeys.begin(), ownKeys.end(), key) != ownKeys.end())
+                return;
+            ownKeys.push_back(key);
+            built->listed.push_back(alias);
+        };
+        for (Spelling spelling : {Spelling::Europe, Spelling::USA}) {
+            const std::string_view head = headBeforeBracket(UnitName(unit, spelling));
+            if (!head.empty())
+                addListed(head);
+        }
+        std::string_view rest = UnitRowOf(unit).aliases;
+        while (!rest.empty()) {
+            const std::size_t bar = rest.find('|');
+            addListed(rest.substr(0, bar));
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+    }
+    built->listedStart.push_back(std::uint16_t(built->listed.size()));
+    auto tied = [](const Entry& e) { return std::tie(e.key, e.unit, e.cased, e.anyCase); };
+    std::sort(built->entries.begin(), built->entries.end(),
+              [&tied](const Entry& a, const Entry& b) { return tied(a) < tied(b); });
+    built->entries.erase(
+        std::unique(built->entries.begin(), built->entries.end(),
+                    [&tied](const Entry& a, const Entry& b) { return tied(a) == tied(b); }),
+        built->entries.end());
+    std::sort(built->names.begin(), built->names.end(),
+              [](const AliasName& a, const AliasName& b) { return a.name < b.name; });
+    built->view = {built->entries, built->names, built->listed, built->listedStart};
+    return built;
+}
+
+} // namespace detail
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The names people type for units: every catalogue name finds its own unit, no name silently
 // stands for two units, and the usual symbols and spellings are found.
 #include "UnitAliases.h"
+#include "AliasIndex.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -346,6 +348,31 @@ TEST(UnitAliasesTest, PartialNamesListMatchesWordStartsFirst) {
     EXPECT_EQ(MatchUnits("gallon", 2).size(), 2u);
     EXPECT_TRUE(MatchUnits("", 10).empty());
     EXPECT_TRUE(MatchUnits("zzz", 10).empty());
+}
+
+// The index compiled in is the one the catalogue rows make now.
+TEST(UnitAliasesTest, TheBuiltInIndexIsTheOneTheCatalogueMakes) {
+    using namespace dravenholm::detail;
+    const AliasIndexView& built = UnitAliasIndex();
+    const std::unique_ptr<BuiltAliasIndex> made = BuildAliasIndex();
+    const AliasIndexView& fresh = made->view;
+    ASSERT_EQ(built.entries.size(), fresh.entries.size());
+    for (std::size_t i = 0; i < built.entries.size(); ++i) {
+        const AliasEntry& a = built.entries[i];
+        const AliasEntry& b = fresh.entries[i];
+        EXPECT_TRUE(a.key == b.key && a.cased == b.cased && a.unit == b.unit &&
+                    a.anyCase == b.anyCase)
+            << i << ": " << a.key << " / " << b.key;
+    }
+    ASSERT_EQ(built.names.size(), fresh.names.size());
+    for (std::size_t i = 0; i < built.names.size(); ++i)
+        EXPECT_TRUE(built.names[i].name == fresh.names[i].name &&
+                    built.names[i].unit == fresh.names[i].unit)
+            << i;
+    EXPECT_TRUE(std::equal(built.listed.begin(), built.listed.end(), fresh.listed.begin(),
+                           fresh.listed.end()));
+    EXPECT_TRUE(std::equal(built.listedStart.begin(), built.listedStart.end(),
+                           fresh.listedStart.begin(), fresh.listedStart.end()));
 }
 
 TEST(UnitAliasesTest, ListedAliasesLeaveOutTheUnitsOwnNames) {
