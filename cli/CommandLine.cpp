@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 namespace dravenholm::cli {
@@ -20,6 +21,7 @@ const std::string_view HelpText =
        dravenholm --list [CATEGORY] [--spelling SPELLING]
        dravenholm --explain QUERY [--spelling SPELLING]
        dravenholm --help | --version
+       dravenholm --quick-convert QUERY
 Without options the program opens its window.
 
 Options:
@@ -40,6 +42,9 @@ Options:
                        or a unit ("kcal"): the factor both ways or the formula,
                        how exact it is, and each unit's definition, status and
                        source, one "key: value" a line
+  --quick-convert QUERY
+                       open the window, or bring the running one forward, with
+                       QUERY in quick convert (what the desktop's search runs)
   --help               show this text
   --version            show the version
 
@@ -62,6 +67,7 @@ Exit status:
      number, a bad option
   3  the output could not be written
   4  (without options) no display to show the window on
+  5  (without options) the window program could not be started
 With --convert - the exit status is the highest of the lines'.
 )";
 
@@ -257,13 +263,29 @@ int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, s
 
 } // namespace
 
+bool IsWindowQuery(int argc, const char* const* argv) {
+    return argc == 3 && std::string_view(argv[1]) == WindowQueryOption;
+}
+
 bool IsCommandLine(int argc, const char* const* argv) {
+    if (IsWindowQuery(argc, argv))
+        return false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-h" || argument == "-v" || argument.starts_with("--"))
             return true;
     }
     return false;
+}
+
+bool DisplayIsGiven(int argc, const char* const* argv) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return true;
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "-platform" ||
+               std::string_view(argument).starts_with("-platform=");
+    });
 }
 
 LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
@@ -397,6 +419,9 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
                 options.spelling = Spelling::USA;
             else
                 return usage(err, "--spelling needs europe or usa");
+        } else if (name == WindowQueryOption) {
+            return usage(err, std::string(WindowQueryOption) +
+                                  " opens the window: give it one query and no other option");
         } else {
             return usage(err, "unknown option \"" + argument + "\"");
         }

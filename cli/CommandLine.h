@@ -25,10 +25,25 @@ inline constexpr int ExitUsage = 2;
 inline constexpr int ExitOutputFailed = 3;
 // The window was asked for where there is no display to show it on.
 inline constexpr int ExitNoDisplay = 4;
+// The window program beside this one could not be started (a damaged installation).
+inline constexpr int ExitNoWindowProgram = 5;
+
+// The window's one option: `dravenholm --quick-convert QUERY` opens the window (or brings the
+// running copy forward) with QUERY in quick convert.
+inline constexpr std::string_view WindowQueryOption = "--quick-convert";
+bool IsWindowQuery(int argc, const char* const* argv);
 
 // True when the arguments ask for the command line rather than the window: any option
-// beginning with "--" (an unknown one is a usage error), "-h" or "-v".
+// beginning with "--" (an unknown one is a usage error), "-h" or "-v", except the window's
+// own option followed by its query.
 bool IsCommandLine(int argc, const char* const* argv);
+
+// True when the window has somewhere to show: a display in the environment (DISPLAY,
+// WAYLAND_DISPLAY), or a platform named there or on the command line.
+bool DisplayIsGiven(int argc, const char* const* argv);
+inline constexpr std::string_view NoDisplayMessage =
+    "dravenholm: no display to show the window on; set DISPLAY or WAYLAND_DISPLAY, or use "
+    "--convert (see dravenholm --help)\n";
 
 // Runs the command line with the given default spelling (the locale's) and the process-wide
 // number format as it stands; returns the exit status.

@@ -276,6 +276,11 @@ public:
     // --- Quick convert, swap, copy and typing options (QuickCommands.cpp) ---------------------
     TFormQuickConvert* FormQuickConvert = nullptr; // made on first use
     void Quickconvert1Click();
+    // Quick convert opened with `text` in its line, as the desktop's search asks for it; once
+    // no modal window of the program is open and the splash has been.
+    void QuickConvertWith(const QString& text);
+    QString pendingQuickConvert_;
+    QTimer* quickConvertLater_ = nullptr;
     void Findunit1Click();
     // The quick-convert pop-up, made on first use.
     void MakeQuickConvert();

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 
 namespace dravenholm {
 
@@ -44,6 +45,27 @@ QString EntryTextOf(const ParsedQuery& query) {
 void TFormDravenholm::Quickconvert1Click() {
     MakeQuickConvert();
     FormQuickConvert->OpenQuickConvert(false);
+}
+
+void TFormDravenholm::QuickConvertWith(const QString& text) {
+    // Over a box the user is answering or the splash, shown or about to come, it waits until
+    // that has closed.
+    if (QApplication::activeModalWidget() || TimerSplashShow->isActive()) {
+        pendingQuickConvert_ = text;
+        if (!quickConvertLater_) {
+            quickConvertLater_ = new QTimer(this);
+            quickConvertLater_->setInterval(250);
+            connect(quickConvertLater_, &QTimer::timeout, this,
+                    [this] { QuickConvertWith(pendingQuickConvert_); });
+        }
+        quickConvertLater_->start();
+        return;
+    }
+    if (quickConvertLater_)
+        quickConvertLater_->stop();
+    MakeQuickConvert();
+    FormQuickConvert->OpenQuickConvert(false);
+    FormQuickConvert->EditQuery->setText(text);
 }
 
 void TFormDravenholm::Findunit1Click() {

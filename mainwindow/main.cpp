@@ -1,5 +1,6 @@
-// Program entry: the command line when it is asked for; otherwise one running copy per user, then
-// the program's windows in their order and the message loop.
+// The window program (the program started as dravenholm becomes it): one running copy per
+// user, then the program's windows in their order and the message loop. Called directly with
+// command-line options, it runs the command line as well.
 #include "ApplicationIcon.h"
 #include "CalculatorPopUp.h"
 #include "CommandLine.h"
@@ -17,11 +18,9 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,20 +79,16 @@ int main(int argc, char** argv) {
         return runCommandLine(argc, argv);
     // The window needs a display: without one, say so in one line rather than abort in the
     // platform layer.
-    const bool platformGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return std::string_view(argument) == "-platform" ||
-               std::string_view(argument).starts_with("-platform=");
-    });
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformGiven) {
-        std::fputs("dravenholm: no display to show the window on; set DISPLAY or "
-                   "WAYLAND_DISPLAY, or use --convert (see dravenholm --help)\n",
-                   stderr);
+    if (!cli::DisplayIsGiven(argc, argv)) {
+        std::fwrite(cli::NoDisplayMessage.data(), 1, cli::NoDisplayMessage.size(), stderr);
         return cli::ExitNoDisplay;
     }
+    // Started for quick convert (by the desktop's search): the query, shown once the window is up.
+    const QString quickConvert =
+        cli::IsWindowQuery(argc, argv) ? QString::fromLocal8Bit(argv[2]) : QString();
     // Before anything else: a later copy brings the running one forward and ends here,
     // without a window and without touching the settings file.
-    if (platform::AlreadyRunning(QString::fromLatin1(platform::InstanceBlockName), 1))
+    if (platform::AlreadyRunning(QString::fromLatin1(platform::InstanceBlockName), 1, quickConvert))
         return 0;
 
     // The font configuration is read beside the application object's making.
@@ -125,7 +120,11 @@ int main(int argc, char** argv) {
         CreateFormDravenholmBranding();
     });
 
-    platform::AnswerOtherCopies(&window);
+    platform::AnswerOtherCopies(&window,
+                                [&window](const QString& text) { window.QuickConvertWith(text); });
+    if (!quickConvert.isEmpty())
+        QTimer::singleShot(0, &window,
+                           [&window, quickConvert] { window.QuickConvertWith(quickConvert); });
     EndWithWindow ending;
     window.installEventFilter(&ending);
     window.show(); // its first show runs FormShow

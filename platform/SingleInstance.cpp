@@ -159,8 +159,7 @@ PlaceResult takePlace(const QString& folder, const QString& blockName, int copie
 
 // Sends the request to the running copy; false when it cannot be reached (yet). Plain
 // sockets: this runs before the application object exists.
-bool sendRequest(const QString& channel) {
-    const QByteArray request(BringForwardRequest);
+bool sendRequest(const QString& channel, const QByteArray& request) {
     sockaddr_un address;
     if (!fillAddress(address, channel))
         return false;
@@ -196,7 +195,8 @@ bool peerIsThisUser(int fd) {
 // The running copy's end of the channel: a listening local socket, read without blocking.
 class InstanceChannel : public QObject {
 public:
-    InstanceChannel(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+    InstanceChannel(QWidget* window, QuickConvertHandler quickConvert, QObject* parent)
+        : QObject(parent), window_(window), quickConvert_(std::move(quickConvert)) {}
 
     ~InstanceChannel() override {
         for (const auto& peer : peers_)
@@ -283,17 +283,37 @@ private:
         return found == peers_.end() ? nullptr : found->get();
     }
 
+    // What the peer sent so far: Whole, a request that may still grow (More), or None. Called
+    // after each byte taken in, so only the last byte of a quick-convert text is new.
+    enum class Received { Whole, More, None };
+    static Received receivedSoFar(const QByteArray& received) {
+        const QByteArray raise(BringForwardRequest);
+        const QByteArray quick(QuickConvertRequest);
+        if (raise.startsWith(received))
+            return received == raise ? Received::Whole : Received::More;
+        if (quick.startsWith(received))
+            return Received::More;
+        if (!received.startsWith(quick))
+            return Received::None;
+        if (received.back() == '\n')
+            return Received::Whole;
+        return received.size() - quick.size() <= MaxQuickConvertBytes ? Received::More
+                                                                      : Received::None;
+    }
+
     void readFrom(quint64 id) {
         Peer* peer = find(id);
         if (!peer)
             return;
-        const QByteArray request(BringForwardRequest);
+        const qsizetype Longest =
+            qsizetype(std::strlen(QuickConvertRequest)) + MaxQuickConvertBytes + 1;
         bool ended = false;
-        while (!ended) {
-            // Never take in more than one byte beyond the request.
-            char buffer[64];
+        Received state = receivedSoFar(peer->received);
+        while (!ended && state == Received::More) {
+            // Never take in more than one byte beyond the longest request.
+            char buffer[512];
             const qsizetype wanted =
-                std::min<qsizetype>(request.size() + 1 - peer->received.size(), sizeof buffer);
+                std::min<qsizetype>(Longest + 1 - peer->received.size(), sizeof buffer);
             const ssize_t got = ::recv(peer->fd, buffer, size_t(wanted), MSG_DONTWAIT);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -303,19 +323,28 @@ private:
                 ended = true;
                 break;
             }
-            peer->received.append(buffer, got);
-            if (peer->received.size() > request.size() || !request.startsWith(peer->received)) {
-                drop(id);
-                return;
+            // Byte by byte: a request must come whole, with nothing after it so far.
+            for (ssize_t i = 0; i < got && state != Received::None; ++i) {
+                peer->received.append(buffer[i]);
+                state = state == Received::Whole ? Received::None : receivedSoFar(peer->received);
             }
         }
-        const bool complete = peer->received == request;
-        if (!complete && !ended)
+        if (state == Received::None) {
+            drop(id);
+            return;
+        }
+        if (state == Received::More && !ended)
             return; // more to come
+        const QByteArray received = peer->received;
         drop(id);
+        if (state != Received::Whole)
+            return;
         // The whole request, and nothing after it so far.
-        if (complete)
-            BringWindowForward(window_);
+        BringWindowForward(window_);
+        const QByteArray quick(QuickConvertRequest);
+        if (received.startsWith(quick) && quickConvert_)
+            quickConvert_(
+                QString::fromUtf8(received.mid(quick.size(), received.size() - quick.size() - 1)));
     }
 
     // The peers past their time, oldest first (they were taken in in that order).
@@ -341,6 +370,7 @@ private:
     }
 
     QPointer<QWidget> window_;
+    QuickConvertHandler quickConvert_;
     QTimer* sweeper_ = nullptr;
     int listener_ = -1;
     QString path_;
@@ -365,7 +395,26 @@ QString InstanceChannelName(const QString& blockName) {
     return folder.isEmpty() ? QString() : channelIn(folder, blockName);
 }
 
-bool AlreadyRunning(const QString& blockName, int copiesAllowed) {
+QByteArray InstanceRequest(const QString& quickConvert) {
+    if (quickConvert.isEmpty())
+        return QByteArray(BringForwardRequest);
+    QString text = quickConvert;
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029) ||
+            c == QChar(0x85))
+            c = u' ';
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > MaxQuickConvertBytes) {
+        // Cut before a continuation byte never splits a character.
+        qsizetype cut = MaxQuickConvertBytes;
+        while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        bytes.truncate(cut);
+    }
+    return QByteArray(QuickConvertRequest) + bytes + '\n';
+}
+
+bool AlreadyRunning(const QString& blockName, int copiesAllowed, const QString& quickConvert) {
     if (heldLock())
         return false;
     keptBlockName() = blockName;
@@ -390,7 +439,8 @@ bool AlreadyRunning(const QString& blockName, int copiesAllowed) {
             }
             // The running copy may still be starting and not answer yet, or be ending and
             // free its place in a moment: try both again until it answers or time runs out.
-            if (sendRequest(channel) || waited.elapsed() >= ReachTimeoutMs)
+            if (sendRequest(channel, InstanceRequest(quickConvert)) ||
+                waited.elapsed() >= ReachTimeoutMs)
                 return true;
             QThread::msleep(RetryPauseMs);
         }
@@ -406,10 +456,10 @@ QString InstanceRuleFailure() {
     return ruleFailure();
 }
 
-bool AnswerOtherCopies(QWidget* window) {
+bool AnswerOtherCopies(QWidget* window, QuickConvertHandler quickConvert) {
     if (!qApp || !heldLock() || chosenFolder().isEmpty())
         return false;
-    auto* channel = new InstanceChannel(window, qApp);
+    auto* channel = new InstanceChannel(window, std::move(quickConvert), qApp);
     // The copy that holds the lock may clear a channel left behind by one that crashed.
     if (channel->listen(channelIn(chosenFolder(), keptBlockName()), true))
         return true;

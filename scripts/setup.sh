@@ -12,7 +12,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils xdg-utils poppler-utils
-  dpkg-dev file lintian debootstrap
+  dpkg-dev file lintian debootstrap units
   clang libclang-rt-14-dev clang-format
 )
 

@@ -139,12 +139,14 @@ def main():
         env.pop("QT_QPA_PLATFORMTHEME", None)
         os.environ.update(env)  # this process reads the same bus
 
-        # The program keeps its files beside itself: run a copy from the temporary folder.
+        # The program keeps its files beside itself: run a copy from the temporary folder,
+        # with the window program it becomes.
         copy = os.path.join(folder, "dravenholm")
         shutil.copy2(program, copy)
+        shutil.copy2(os.path.join(os.path.dirname(program), "dravenholm-window"), folder)
         app = subprocess.Popen([copy], env=env, cwd=folder, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, start_new_session=True)
-        run_checks()
+        run_checks(app)
     except RuntimeError as error:
         failures.append(str(error))
         print("FAILED: " + str(error))
@@ -162,7 +164,7 @@ def main():
 
 # ---- Reading the tree ------------------------------------------------------------------
 
-def run_checks():
+def run_checks(process):
     import pyatspi
     from gi.repository import GLib
 
@@ -183,6 +185,10 @@ def run_checks():
                 found = None
             if found:
                 return found
+            if process.poll() is not None:
+                raise RuntimeError("the program ended (status %s) while waiting for %s: %s" % (
+                    process.returncode, what,
+                    process.stderr.read().decode(errors="replace").strip()))
             pump(0.2)
         raise RuntimeError("timed out waiting for " + what)
 

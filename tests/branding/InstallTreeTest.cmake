@@ -31,6 +31,24 @@ endif()
 
 set(program "${prefix}/lib/dravenholm/dravenholm")
 require_file("${program}" "the program is missing")
+require_file("${prefix}/lib/dravenholm/dravenholm-window" "the window program is missing")
+# The command line converts through the link on the search path, without the window's
+# libraries: the program started as dravenholm needs no Qt library at all.
+if(EXISTS "${program}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                          "${prefix}/bin/dravenholm" --convert "1 in to cm"
+                  OUTPUT_VARIABLE converted RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT converted STREQUAL "2.540000\n")
+    list(APPEND failures "the installed command line gave \"${converted}\" (status ${result})")
+  endif()
+  find_program(readelf readelf)
+  if(readelf)
+    execute_process(COMMAND ${readelf} -d "${program}" OUTPUT_VARIABLE dynamic)
+    if(dynamic MATCHES "NEEDED[^\n]*libQt")
+      list(APPEND failures "the program started as dravenholm loads Qt")
+    endif()
+  endif()
+endif()
 foreach(page contents.html keyword-index.html units.html definitions.html messages.html help.css
              DravenholmBrandedVersion.pdf)
   require_file("${prefix}/lib/dravenholm/Help/${page}" "Help/${page} is missing")

@@ -156,6 +156,15 @@ TEST_F(CommandLineProcessTest, UsageNoDisplayAndUnusualInput) {
     EXPECT_TRUE(window.err.startsWith(QStringLiteral("dravenholm: no display")))
         << window.err.toStdString();
     EXPECT_EQ(window.err.count(QLatin1Char('\n')), 1);
+    // The window's own option takes one query and nothing else; with a display, a program
+    // without its window program beside it says so.
+    EXPECT_EQ(run({"--quick-convert"}).status, 2);
+    EXPECT_EQ(run({"--quick-convert", "1 m to cm", "--decimals", "2"}).status, 2);
+    EXPECT_EQ(run({"--quick-convert", "1 m to cm"}).status, 4);
+    const Outcome alone = runShell(QStringLiteral("QT_QPA_PLATFORM=offscreen exec \"$0\""));
+    EXPECT_EQ(alone.status, 5);
+    EXPECT_TRUE(alone.err.contains(QStringLiteral("cannot start the window program")))
+        << alone.err.toStdString();
 
     const Outcome lines = run({"--convert", "-"}, "\xEF\xBB\xBF"
                                                   "1 m to cm\r2 m to cm\r\r\n3 m to cm\n\r\r");
@@ -380,7 +389,7 @@ TEST_F(CommandLineProcessTest, HelpMatchesTheManualPage) {
         return found;
     };
     EXPECT_EQ(optionsIn(help.out), optionsIn(manual));
-    EXPECT_EQ(optionsIn(help.out).size(), 9u);
+    EXPECT_EQ(optionsIn(help.out).size(), 10u);
     for (const char* word : {"fixed", "number", "scientific", "europe", "usa", "0 to 16"}) {
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << word;
         EXPECT_TRUE(manual.contains(QString::fromLatin1(word))) << word;

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace dravenholm;
 using platform::BoxAnswer;
@@ -864,6 +865,29 @@ TEST_F(MainWindow, QuickConvertDrivesTheMainWindowFromOneLine) {
     QTest::keyClick(popUp->EditQuery, Qt::Key_Escape);
     EXPECT_FALSE(popUp->isVisible());
     EXPECT_EQ(Entry(), QStringLiteral("-500"));
+}
+
+// What the desktop's search hands over opens quick convert with the line, read as typed;
+// Enter then converts in the main window.
+TEST_F(MainWindow, QuickConvertOpensWithTheTextTheSearchHandsOver) {
+    // Not before the start-up splash has been.
+    ASSERT_TRUE(form->TimerSplashShow->isActive());
+    form->QuickConvertWith(QStringLiteral("350 °F to °C"));
+    EXPECT_EQ(form->FormQuickConvert, nullptr);
+    form->TimerSplashShow->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(form->FormQuickConvert && form->FormQuickConvert->isVisible(), 5000);
+    TFormQuickConvert* popUp = form->FormQuickConvert;
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(popUp->EditQuery->text(), QStringLiteral("350 °F to °C"));
+    ASSERT_EQ(popUp->ListSuggestions->count(), 1);
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("176.666667"));
+
+    // A second hand-over replaces the line.
+    form->QuickConvertWith(QStringLiteral("1 MPa to psi"));
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(popUp->EditQuery->text(), QStringLiteral("1 MPa to psi"));
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Escape);
 }
 
 // A candidate chosen from the list takes the place of the name the message is about, never of

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,16 +29,21 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed";
         x_ = std::make_unique<XServerSession>();
         ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
-        // The program keeps its settings beside itself: run a copy from a temporary folder.
+        // The program keeps its settings beside itself: run a copy from a temporary folder,
+        // with the window program it becomes.
         program_ = folder_.filePath(QStringLiteral("dravenholm"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVENHOLM_PROGRAM), program_));
+        const QString window = QFileInfo(QStringLiteral(DRAVENHOLM_PROGRAM))
+                                   .dir()
+                                   .filePath(QStringLiteral("dravenholm-window"));
+        ASSERT_TRUE(QFile::copy(window, folder_.filePath(QStringLiteral("dravenholm-window"))));
         // A runtime folder as the system makes it: private to the user (Qt refuses others).
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("runtime")));
         ASSERT_TRUE(QFile::setPermissions(folder_.filePath(QStringLiteral("runtime")),
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
-    std::unique_ptr<QProcess> start() const {
+    std::unique_ptr<QProcess> start(const QStringList& arguments = {}) const {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), x_->display());
@@ -50,7 +56,7 @@ protected:
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(folder_.path());
-        process->start(program_, {});
+        process->start(program_, arguments);
         EXPECT_TRUE(process->waitForStarted(5000));
         return process;
     }
@@ -119,6 +125,34 @@ TEST_F(ProgramProcessTest, ALaterCopyRestoresTheMinimisedOneAndEndsWithoutAWindo
     EXPECT_TRUE(settingsFile().isEmpty()) << "the later copy wrote no settings";
 
     closeAndWait(*first, window);
+}
+
+// The desktop's search starts the program with the query: a first start opens quick convert
+// over the new window; a later one hands its query to the running copy and ends.
+TEST_F(ProgramProcessTest, TheSearchsQueryOpensQuickConvertInTheOneRunningCopy) {
+    const QByteArray quick("Quick convert");
+    auto shownTitled = [this](const QByteArray& title) {
+        QElapsedTimer timer;
+        timer.start();
+        while (x_->windowsTitled(title, true).empty() && timer.elapsed() < 30000)
+            QTest::qWait(50);
+        return x_->windowsTitled(title, true);
+    };
+    // The pop-up comes once the splash has gone, over the main window.
+    auto first = start({QStringLiteral("--quick-convert"), QStringLiteral("350 F to C")});
+    const auto popUps = shownTitled(quick);
+    ASSERT_EQ(popUps.size(), 1u) << x_->describeWindows().constData();
+    const auto windows = shownTitled(Title);
+    ASSERT_EQ(windows.size(), 1u) << x_->describeWindows().constData();
+
+    auto second = start({QStringLiteral("--quick-convert"), QStringLiteral("1 MPa to psi")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(x_->windowsTitled(Title, true).size(), 1u) << "the later copy made no window";
+    EXPECT_EQ(x_->windowsTitled(quick, true).size(), 1u) << "one quick convert, reused";
+
+    closeAndWait(*first, windows.front());
 }
 
 TEST_F(ProgramProcessTest, TenCopiesStartedAtOnceLeaveOne) {

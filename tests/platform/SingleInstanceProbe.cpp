@@ -3,8 +3,11 @@
 //   SECOND            another copy runs; this one ends at once with exit code 0
 //   READY             this copy runs and answers later copies
 //   RESTORED          a later copy brought this copy's minimised window back
+//   QUICK <text>      a later copy asked for quick convert with the text (UTF-8)
 //   NO RULE <why>     the one-copy rule could not be set up; this copy ends with exit code 3
 // Usage: single_instance_probe run <milliseconds> [minimised]   run that long, then end
+//        single_instance_probe run 0 quick <text>               as a later copy, ask for
+//                                                               quick convert with the text
 //        single_instance_probe crash                            run, then die by SIGKILL
 #include "ErrorReport.h"
 #include "SingleInstance.h"
@@ -48,9 +51,11 @@ int main(int argc, char** argv) {
     const bool crash = argc >= 2 && std::strcmp(argv[1], "crash") == 0;
     const int holdMs = argc >= 3 ? std::atoi(argv[2]) : 0;
     const bool minimised = argc >= 4 && std::strcmp(argv[3], "minimised") == 0;
+    const QString quick =
+        argc >= 5 && std::strcmp(argv[3], "quick") == 0 ? QString::fromUtf8(argv[4]) : QString();
 
     using namespace dravenholm::platform;
-    if (AlreadyRunning(QString::fromLatin1(InstanceBlockName), 1)) {
+    if (AlreadyRunning(QString::fromLatin1(InstanceBlockName), 1, quick)) {
         say("SECOND");
         return 0;
     }
@@ -69,7 +74,11 @@ int main(int argc, char** argv) {
         window.showMinimized();
     else
         window.show();
-    if (!AnswerOtherCopies(&window))
+    const auto quickConvert = [](const QString& text) {
+        std::printf("QUICK %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    };
+    if (!AnswerOtherCopies(&window, quickConvert))
         return 2;
     say("READY");
     if (crash)

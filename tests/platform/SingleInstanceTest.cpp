@@ -181,6 +181,48 @@ TEST_F(SingleInstanceTest, TheRunningCopyIgnoresEverythingButTheOneRequest) {
     first->waitForFinished(10000);
 }
 
+TEST_F(SingleInstanceTest, ALaterCopyHandsItsQuickConvertTextToTheRunningOne) {
+    auto first = start({QStringLiteral("run"), QStringLiteral("30000")});
+    ASSERT_TRUE(waitForLine(*first, "READY"));
+    // Line breaks become spaces; a text beyond the limit is cut on a character boundary.
+    const QString longText =
+        QString(MaxQuickConvertBytes / 2 - 1, QChar(0xE9)) + QStringLiteral("12345");
+    const std::vector<std::pair<QString, QByteArray>> cases = {
+        {QStringLiteral("350 °F to °C"), "QUICK 350 °F to °C"},
+        {QStringLiteral("1 m\nto\r\ncm"), "QUICK 1 m to  cm"},
+        {longText, "QUICK " + QString(MaxQuickConvertBytes / 2 - 1, QChar(0xE9)).toUtf8() + "12"},
+    };
+    for (const auto& [text, line] : cases) {
+        auto later =
+            start({QStringLiteral("run"), QStringLiteral("0"), QStringLiteral("quick"), text});
+        ASSERT_TRUE(later->waitForFinished(10000));
+        EXPECT_EQ(output(*later), "SECOND\n");
+        EXPECT_TRUE(waitForLine(*first, line)) << output(*first).constData();
+    }
+    // A quick-convert request that runs past the limit, or has more after its line feed, is
+    // ignored; the running copy still answers the next one.
+    const QByteArray prefix(QuickConvertRequest);
+    for (const QByteArray& bytes :
+         {prefix + QByteArray(MaxQuickConvertBytes + 1, 'x') + "\n", prefix + "1 m to cm\nmore"}) {
+        QLocalSocket socket;
+        socket.connectToServer(channelName());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(500);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(2000);
+    }
+    auto last = start({QStringLiteral("run"), QStringLiteral("0"), QStringLiteral("quick"),
+                       QStringLiteral("2 ft to cm")});
+    ASSERT_TRUE(last->waitForFinished(10000));
+    EXPECT_TRUE(waitForLine(*first, "QUICK 2 ft to cm")) << output(*first).constData();
+    EXPECT_FALSE(output(*first).contains("more"));
+    EXPECT_FALSE(output(*first).contains("xxxx"));
+    first->kill();
+    first->waitForFinished(5000);
+}
+
 TEST_F(SingleInstanceTest, WithoutAUsableRuntimeFolderAPrivateOneStandsIn) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs to hand a folder to another user";
