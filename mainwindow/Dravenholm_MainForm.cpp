@@ -299,7 +299,7 @@ void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index
     if (index >= 0 && index < ImageList1.size()) {
         const QRectF icon(rect.left() + 4, rect.top() + 2, 16, 16);
         // The icons are drawn for a light ground; a dark scheme gives them a light tile.
-        if (palette.color(QPalette::Base).lightness() < 128) {
+        if (platform::IsDarkGround(palette, QPalette::Base)) {
             canvas->setRenderHint(QPainter::Antialiasing);
             canvas->setPen(Qt::NoPen);
             canvas->setBrush(QColor(0xf4, 0xf6, 0xf8));

@@ -28,15 +28,11 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
         widget->setAccessibleDescription(description);
 }
 
-bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
 // The chosen units' names are written in a fixed dark blue chosen for a light window; a dark
 // scheme gets a light blue, and the factor line a light grey. (The links lie on the banner, which
 // keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
-    const bool dark = isDark(form.palette());
+    const bool dark = platform::IsDarkGround(form.palette());
     const QColor unit = dark ? QColor(0xa9, 0xcd, 0xf5) : QColor(0x0c, 0x35, 0x60);
     platform::SetTextColour(form.LabelFromUnit, unit);
     platform::SetTextColour(form.LabelToUnit, unit);

@@ -196,27 +196,10 @@ TEST_F(MainWindowAccessibility, TheMenuOpensFromTheKeyboard) {
 }
 
 TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
-    const auto contrast = [](const QColor& a, const QColor& b) {
-        const auto luminance = [](const QColor& c) {
-            const auto channel = [](qreal v) {
-                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-                   0.0722 * channel(c.blueF());
-        };
-        const qreal la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
-        return la > lb ? la / lb : lb / la;
-    };
     const QPalette light = form->palette();
     for (const bool dark : {true, false}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        QPalette palette = light;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(45, 45, 48));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-            palette.setColor(QPalette::Base, QColor(30, 30, 30));
-            palette.setColor(QPalette::Text, QColor(230, 230, 230));
-        }
+        const QPalette palette = dark ? testsupport::DarkPalette(light) : light;
         form->setPalette(palette);
         QCoreApplication::processEvents();
         for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit,
@@ -224,7 +207,8 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = form->palette().color(QPalette::Window);
-            EXPECT_GE(contrast(text, ground), 4.5) << label->objectName().toStdString();
+            EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5)
+                << label->objectName().toStdString();
         }
         // Quick convert's problem and hint follow the scheme too.
         form->Quickconvert1->trigger();
@@ -236,7 +220,7 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             ASSERT_NE(label, nullptr) << name;
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = popUp->palette().color(QPalette::Window);
-            EXPECT_GE(contrast(text, ground), 4.5) << name;
+            EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5) << name;
         }
         popUp->hide();
     }

@@ -10,7 +10,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 
@@ -169,4 +173,62 @@ TEST(HelpPages, DefinitionsGiveEveryUnitItsStatusAndSource) {
         EXPECT_TRUE(readPage(BuiltHelp + QString::fromLatin1(linking))
                         .contains(QStringLiteral("href=\"definitions.html\"")))
             << linking;
+}
+
+// Every text of every page reads at 4.5:1 or better against what lies behind it (its own
+// highlight, a table cell's ground, or the page's), in a light and in a dark scheme, and the
+// page takes the scheme's colours when the scheme changes while it is shown.
+TEST(HelpPages, EveryTextIsReadableInALightAndADarkScheme) {
+    ScopedHelpFolder help(BuiltHelp);
+    TFormDravenholmHelp window;
+    QTextBrowser* browser = window.TextBrowserHelp;
+    // Each text fragment of the page shown, against its ground, in the browser's palette.
+    const auto checkPage = [browser] {
+        const QPalette palette = browser->palette();
+        int checked = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text().trimmed().isEmpty())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const QColor text = format.foreground().style() != Qt::NoBrush
+                                        ? format.foreground().color()
+                                        : palette.color(QPalette::Text);
+                QColor ground = palette.color(QPalette::Base);
+                QTextCursor cursor(browser->document());
+                cursor.setPosition(fragment.position());
+                const QTextTable* table = cursor.currentTable();
+                if (format.background().style() != Qt::NoBrush)
+                    ground = format.background().color();
+                else if (table &&
+                         table->cellAt(cursor).format().background().style() != Qt::NoBrush)
+                    ground = table->cellAt(cursor).format().background().color();
+                else if (block.blockFormat().background().style() != Qt::NoBrush)
+                    ground = block.blockFormat().background().color();
+                EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5)
+                    << "\"" << fragment.text().left(40).toStdString() << "\" "
+                    << text.name().toStdString() << " on " << ground.name().toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    };
+    const QPalette light = browser->palette();
+    const QStringList pages = QDir(BuiltHelp).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        browser->setPalette(dark ? testsupport::DarkPalette(light) : light);
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            window.showPage(page);
+            checkPage();
+        }
+    }
+    // The scheme switched while a page is shown: the page follows it.
+    SCOPED_TRACE("switched back to light");
+    browser->setPalette(light);
+    checkPage();
 }
