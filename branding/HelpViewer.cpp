@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
@@ -67,6 +68,23 @@ QString helpStyleSheet(const QPalette& palette) {
     return css;
 }
 
+} // namespace
+
+QImage HelpPictureAtTwiceTheSize(const QUrl& picture) {
+    const QString name = picture.isLocalFile() ? QFileInfo(picture.toLocalFile()).fileName()
+                                               : picture.path().section(QLatin1Char('/'), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (name.isEmpty() || dot <= 0 || name.contains(QLatin1String("@2x")))
+        return {};
+    QImage sharp(HelpFolder() + QLatin1Char('/') + name.left(dot) + QStringLiteral("@2x") +
+                 name.mid(dot));
+    if (!sharp.isNull())
+        sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
+
+namespace {
+
 // The help's text browser: the pages' link to help.css gets the sheet for the palette, and a
 // change of palette (the desktop's scheme switched) shows the page again in its colours.
 class HelpBrowser : public QTextBrowser {
@@ -77,6 +95,12 @@ public:
         if (type == QTextDocument::StyleSheetResource &&
             name.fileName() == QLatin1String("help.css"))
             return helpStyleSheet(palette());
+        if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1.0) {
+            // A picture drawn at twice the size ("name@2x.png") for a screen at 150 % or more,
+            // shown at the size of the plain one.
+            if (QImage sharp = HelpPictureAtTwiceTheSize(name); !sharp.isNull())
+                return sharp;
+        }
         return QTextBrowser::loadResource(type, name);
     }
 

@@ -29,15 +29,21 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
 }
 
 // The chosen units' names are written in a fixed dark blue chosen for a light window; a dark
-// scheme gets a light blue, and the factor line a light grey. (The links lie on the banner, which
-// keeps its light ground.)
+// scheme gets a light blue, and the factor line a light grey. (The banner's links keep their
+// colours: the banner keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
     const bool dark = platform::IsDarkGround(form.palette());
     const QColor unit = dark ? QColor(0xa9, 0xcd, 0xf5) : QColor(0x0c, 0x35, 0x60);
     platform::SetTextColour(form.LabelFromUnit, unit);
     platform::SetTextColour(form.LabelToUnit, unit);
-    // The factor line's grey is the secondary text of either scheme.
+    // The factor line's grey is the secondary text of either scheme; its link to the
+    // definitions is a light blue on a dark ground (a scheme's own link blue is often dark).
     platform::SetTextColour(form.LabelExplanation, platform::SecondaryTextColour(form.palette()));
+    QPalette explanation = form.LabelExplanation->palette();
+    explanation.setColor(QPalette::Link,
+                         dark ? QColor(0x8c, 0xc1, 0xf5) : form.palette().color(QPalette::Link));
+    form.LabelExplanation->setPalette(explanation);
+    form.UpdateExplanation();
 }
 
 // Watches the window for palette changes (a new colour scheme) and for a lone Alt, which

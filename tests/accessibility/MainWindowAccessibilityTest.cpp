@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -210,6 +212,20 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5)
                 << label->objectName().toStdString();
         }
+        // The factor line's link to the definitions, in the colour it is drawn in.
+        QTextDocument explanation;
+        explanation.setHtml(form->LabelExplanation->text());
+        int links = 0;
+        for (QTextBlock block = explanation.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    ++links;
+                    EXPECT_GE(
+                        testsupport::ContrastRatio(it.fragment().charFormat().foreground().color(),
+                                                   form->palette().color(QPalette::Window)),
+                        4.5);
+                }
+        EXPECT_EQ(links, 1);
         // Quick convert's problem and hint follow the scheme too.
         form->Quickconvert1->trigger();
         TFormQuickConvert* popUp = form->FormQuickConvert;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -231,4 +232,40 @@ TEST(HelpPages, EveryTextIsReadableInALightAndADarkScheme) {
     SCOPED_TRACE("switched back to light");
     browser->setPalette(light);
     checkPage();
+}
+
+// Every picture of the help has a copy at twice its size, and the help window shows that copy
+// (at the plain one's size) on a screen scaled to 150 % or more. This test runs a second time
+// with QT_SCALE_FACTOR=2.
+TEST(HelpPages, PicturesAreSharpOnAScaledScreen) {
+    ScopedHelpFolder help(BuiltHelp);
+    TFormDravenholmHelp window;
+    window.show();
+    const bool scaled = window.TextBrowserHelp->devicePixelRatioF() > 1.0;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QString& page : QDir(BuiltHelp).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        auto matches = image.globalMatch(readPage(BuiltHelp + QLatin1Char('/') + page));
+        while (matches.hasNext()) {
+            const QString name = matches.next().captured(1);
+            SCOPED_TRACE((page + QStringLiteral(": ") + name).toStdString());
+            const QImage plain(BuiltHelp + QLatin1Char('/') + name);
+            ASSERT_FALSE(plain.isNull());
+            const QImage sharp = HelpPictureAtTwiceTheSize(QUrl(name));
+            ASSERT_FALSE(sharp.isNull()) << "no copy at twice the size";
+            EXPECT_EQ(sharp.size(), plain.size() * 2);
+            EXPECT_EQ(sharp.deviceIndependentSize().toSize(), plain.size());
+
+            window.showPage(page);
+            const QVariant shown = window.TextBrowserHelp->loadResource(
+                QTextDocument::ImageResource, window.TextBrowserHelp->source().resolved(name));
+            // The browser hands a file's bytes, or a picture it made.
+            QImage shownImage = shown.userType() == QMetaType::QByteArray
+                                    ? QImage::fromData(shown.toByteArray())
+                                    : shown.value<QImage>();
+            EXPECT_EQ(shownImage.size(), scaled ? plain.size() * 2 : plain.size());
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }

@@ -808,10 +808,9 @@ TEST_F(MainWindow, TheFactorLineSaysHowExactItIsAndWhereItComesFrom) {
         form->CalculateResult();
         const std::string what = std::string(c.from) + " -> " + c.to;
         const QString text = form->LabelExplanation->text();
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("<br>%1 &middot; <a href=\"definitions.html#u%2\">")
-                              .arg(QString::fromUtf8(c.word))
-                              .arg(c.fromUnit)))
+        EXPECT_TRUE(text.contains(QStringLiteral("<br>%1 &middot; <a href=\"definitions.html#u%2\"")
+                                      .arg(QString::fromUtf8(c.word))
+                                      .arg(c.fromUnit)))
             << what << ": " << text.toStdString();
         for (const QString& tip : {form->LabelExplanation->toolTip(), form->EditToValue->toolTip()})
             EXPECT_TRUE(tip.contains(QString::fromUtf8(c.definition))) << what << ":\n"
