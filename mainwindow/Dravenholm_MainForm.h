@@ -12,7 +12,6 @@
 
 #include "Dravenholm_Units.h"
 #include "EntryChecks.h"
-#include "LogHistory.h"
 
 #include <QIcon>
 #include <QList>
@@ -20,6 +19,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -41,6 +41,9 @@ namespace dravenholm {
 
 namespace platform {
 class Picture;
+}
+namespace resultslog {
+class LogHistory;
 }
 class ConversionTableDialog;
 struct ResultSplit;
@@ -342,7 +345,7 @@ private:
     void appendToLog(const QString& name, const QStringList& lines);
 
     // The log's Undo and Redo history; the log control's document keeps none of its own.
-    resultslog::LogHistory logHistory_;
+    std::unique_ptr<resultslog::LogHistory> logHistory_;
     QWidget* client_ = nullptr;
     bool shown_ = false;
     bool rowChangedByPress_ = false;

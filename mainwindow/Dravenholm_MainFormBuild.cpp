@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "LogHistory.h"
 #include "MainFormAccessibility.h"
 #include "Picture.h"
 #include "RightEdit.h"
@@ -118,7 +119,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 } // namespace
 
-TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
+TFormDravenholm::TFormDravenholm(QWidget* parent)
+    : QMainWindow(parent), logHistory_(std::make_unique<resultslog::LogHistory>()) {
     setObjectName(QStringLiteral("FormDravenholm"));
     setWindowTitle(QStringLiteral("Dravenholm"));
     // System menu and minimise button only.

@@ -122,12 +122,12 @@ void TFormDravenholm::UpdateUndoItems() {
         action->setText(text);
         action->setEnabled(!name.empty());
     };
-    item(Undo1, QStringLiteral("&Undo"), logHistory_.undoName());
-    item(Redo1, QStringLiteral("&Redo"), logHistory_.redoName());
+    item(Undo1, QStringLiteral("&Undo"), logHistory_->undoName());
+    item(Redo1, QStringLiteral("&Redo"), logHistory_->redoName());
 }
 
 bool TFormDravenholm::appendToLog(const QString& name, const std::function<bool()>& append) {
-    const bool result = AppendStep(logHistory_, MemoResultsLog, name, append);
+    const bool result = AppendStep(*logHistory_, MemoResultsLog, name, append);
     UpdateUndoItems();
     return result;
 }
@@ -140,12 +140,12 @@ void TFormDravenholm::appendToLog(const QString& name, const QStringList& lines)
 }
 
 void TFormDravenholm::Undo1Click() {
-    UndoLogStep(logHistory_, MemoResultsLog);
+    UndoLogStep(*logHistory_, MemoResultsLog);
     UpdateUndoItems();
 }
 
 void TFormDravenholm::Redo1Click() {
-    RedoLogStep(logHistory_, MemoResultsLog);
+    RedoLogStep(*logHistory_, MemoResultsLog);
     UpdateUndoItems();
 }
 
@@ -167,7 +167,7 @@ void TFormDravenholm::BitBtnNewLogClick() {
     if (platform::AskConfirmation(
             QStringLiteral("Are your sure you wish to clear the results log?"))) {
         // The text goes into the history, packed, and Undo brings it back.
-        RemoveStep(logHistory_, MemoResultsLog, CommandName(Clearresultslog1->text()), 0,
+        RemoveStep(*logHistory_, MemoResultsLog, CommandName(Clearresultslog1->text()), 0,
                    LogEnd(MemoResultsLog));
         ClearLog(MemoResultsLog);
         UpdateUndoItems();
@@ -179,7 +179,7 @@ void TFormDravenholm::BitBtnDeleteLogLineClick() {
     const QTextCursor selection = MemoResultsLog->textCursor();
     if (!selection.hasSelection())
         return;
-    RemoveStep(logHistory_, MemoResultsLog, CommandName(Deleteselecteditemsinresultslog1->text()),
+    RemoveStep(*logHistory_, MemoResultsLog, CommandName(Deleteselecteditemsinresultslog1->text()),
                selection.selectionStart(), selection.selectionEnd());
     UpdateUndoItems();
 }
@@ -192,7 +192,7 @@ void TFormDravenholm::BitBtnAddNoteToLogClick() {
     dialog->OpenTextToLogForm(frame.left() + 220, frame.top() + 310);
     if (!LogTextAccepted)
         return; // the edits stay in the dialog until it is opened again
-    ReplaceStep(logHistory_, MemoResultsLog, CommandName(AddnotetoResultsLog1->text()), [&] {
+    ReplaceStep(*logHistory_, MemoResultsLog, CommandName(AddnotetoResultsLog1->text()), [&] {
         ClearLog(MemoResultsLog);
         SetLogText(MemoResultsLog, LogText(dialog->Memo_TextToResultsLog));
     });
