@@ -75,6 +75,20 @@ QString EntryText(double value, int decimals) {
 
 bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The entry takes no typed character for these keys (it has no undo of its own): they
+        // reach the results log's Undo and Redo.
+        if (watched != EditFromValue)
+            break;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(keyEvent->keyCombination());
+        const QList<QKeySequence> logKeys = Undo1->shortcuts() + Redo1->shortcuts();
+        if (logKeys.contains(pressed)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         if (!watched->isWidgetType())
             break;

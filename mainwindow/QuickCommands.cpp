@@ -88,7 +88,9 @@ void TFormDravenholm::MakeQuickConvert() {
             options.spelling = CurrentSpelling();
             return options;
         },
-        [this](const QString& line) { resultslog::AppendLogLines(MemoResultsLog, {line}); });
+        [this](const QString& line) {
+            appendToLog(CommandName(FormQuickConvert->ButtonAddToLog->text()), QStringList{line});
+        });
 }
 
 bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {

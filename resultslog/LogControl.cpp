@@ -367,6 +367,43 @@ void DeleteLogSelection(QPlainTextEdit* log) {
     log->setTextCursor(cursor);
 }
 
+PieceWriter::PieceWriter(QTextCursor& cursor) : cursor_(cursor) {
+    cursor_.beginEditBlock();
+}
+
+PieceWriter::~PieceWriter() {
+    finish();
+    cursor_.endEditBlock();
+}
+
+void PieceWriter::add(QStringView piece) {
+    constexpr qsizetype RunSize = 1 << 20;
+    if (!first_)
+        run_ += QLatin1Char('\n');
+    first_ = false;
+    const bool plain =
+        std::none_of(piece.begin(), piece.end(), [](QChar c) { return standIn(c.unicode()) != 0; });
+    if (plain) {
+        run_ += piece;
+        if (run_.size() >= RunSize)
+            finish();
+        return;
+    }
+    finish();
+    InsertLineText(cursor_, piece.toString());
+}
+
+void PieceWriter::finish() {
+    if (run_.isEmpty())
+        return;
+    QTextCharFormat plain = cursor_.charFormat();
+    plain.clearProperty(OriginalCharacterProperty);
+    plain.clearForeground();
+    cursor_.insertText(run_, plain);
+    cursor_.setCharFormat(plain);
+    run_.clear();
+}
+
 void FillDocument(QTextDocument& document, const QStringList& lines, const QFont& font) {
     document.clear();
     document.setDefaultFont(font);

@@ -136,9 +136,9 @@ TEST(HelpPages, EveryLinkFindsItsPageAndPlace) {
 // lists every unit of the catalogue.
 TEST(HelpPages, IndexAndUnitsCoverTheProgram) {
     const QString index = readPage(BuiltHelp + QStringLiteral("/keyword-index.html"));
-    for (const char* term :
-         {"Restore default settings", "Dravenholm.ini", "mem.dat", "Amend results log window",
-          "Email Results Log", "DRVH files", "Calculate value for entry", "About", "F1"})
+    for (const char* term : {"Restore default settings", "Dravenholm.ini", "mem.dat",
+                             "Amend results log window", "Email Results Log", "DRVH files",
+                             "Calculate value for entry", "About", "F1", "Undo", "Redo"})
         EXPECT_TRUE(index.contains(QString::fromUtf8(term))) << term;
     const QString units = readPage(BuiltHelp + QStringLiteral("/units.html"));
     EXPECT_EQ(units.count(QStringLiteral("<tr><td>")), 331);
