@@ -190,6 +190,44 @@ void MakeMainWindowAccessible(TFormDravenholm& form) {
                                                      {form.Help1, "&Help"}};
     for (const auto& [menu, title] : titles)
         menu->setTitle(QString::fromLatin1(title));
+    // Every item's access key: the letter is underlined, the text stays as it is.
+    const std::pair<QAction*, char> keys[] = {
+        {form.Openresultslogfile1, 'O'},
+        {form.Savelresultsogfile1, 'S'},
+        {form.Emailresultslog1, 'm'},
+        {form.Printresultslog1, 'P'},
+        {form.Exit1, 'x'},
+        {form.Clearresultslog1, 'l'},
+        {form.Copyresultslogtoclipboard1, 'C'},
+        {form.Deleteselecteditemsinresultslog1, 'D'},
+        {form.AddnotetoResultsLog1, 'E'},
+        {form.CalculateentryforResultsLog1, 'a'},
+        {form.Quickconvert1, 'Q'},
+        {form.Findunit1, 'F'},
+        {form.Swapunits1, 'S'},
+        {form.Copyresult1, 'p'},
+        {form.Conversiontable1, 't'},
+        {form.Convertpastedvalues1, 'v'},
+        {form.Convertpastedvaluesascolumns1, 'n'},
+        {form.Smallfontsize1, 'S'},
+        {form.Mediumfontsize1, 'M'},
+        {form.Largefontsize1, 'L'},
+        {form.Usethousandsseparator1, 't'},
+        {form.Scientificformat1, 'c'},
+        {form.Englishspelling1, 'E'},
+        {form.USAspelling1, 'U'},
+        {form.Restoredefaultsettings1, 'R'},
+        {form.Convertwhiletyping1, 'w'},
+        {form.Contents1, 'C'},
+        {form.Index1, 'I'},
+        {form.About1, 'A'},
+        {form.GiveAwayYourOwnBrandedVersion1, 'G'},
+    };
+    for (const auto& [item, key] : keys) {
+        QString text = item->text();
+        if (const qsizetype at = text.indexOf(QLatin1Char(key)); at >= 0 && !text.contains('&'))
+            item->setText(text.insert(at, QLatin1Char('&')));
+    }
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &form);
     f10->setObjectName(QStringLiteral("MenuShortcutF10"));
     QObject::connect(f10, &QShortcut::activated, &form,

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -195,6 +196,35 @@ TEST_F(MainWindowAccessibility, TheMenuOpensFromTheKeyboard) {
         QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
         QApplication::setActiveWindow(form.get());
     }
+}
+
+TEST_F(MainWindowAccessibility, EveryMenuItemHasItsOwnAccessKey) {
+    for (QMenu* menu : {form->File1, form->Edit1, form->Settings1, form->Help1}) {
+        QSet<QKeySequence> keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            SCOPED_TRACE(item->objectName().toStdString());
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << "a second item on " << key.toString().toStdString();
+            keys.insert(key);
+        }
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(form->Exit1->text()), QKeySequence(Qt::ALT | Qt::Key_X));
+    EXPECT_FALSE(QKeySequence::mnemonic(form->GiveAwayYourOwnBrandedVersion1->text()).isEmpty());
+
+    // Alt+E, then Q: the Edit menu opens and its Quick convert item runs.
+    form->EditFromValue->setFocus();
+    QTimer::singleShot(0, form.get(), [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Q);
+    });
+    QTest::keyClick(form->EditFromValue, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(50);
+    ASSERT_NE(form->FormQuickConvert, nullptr);
+    EXPECT_TRUE(form->FormQuickConvert->isVisible());
+    form->FormQuickConvert->hide();
 }
 
 TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {

@@ -1121,7 +1121,8 @@ TEST_F(MainWindow, ControlsAndMenuItemsCarryTheirNamesCaptionsAndHints) {
     for (const Named& i : items) {
         auto* action = form->findChild<QAction*>(QLatin1String(i.name));
         ASSERT_NE(action, nullptr) << i.name;
-        EXPECT_EQ(action->text(), i.text);
+        // As shown: an access key's "&" is no letter of the text.
+        EXPECT_EQ(QString(action->text()).remove(QLatin1Char('&')), i.text);
     }
     EXPECT_EQ(form->Contents1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Dravenholm"));
