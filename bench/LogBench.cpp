@@ -150,6 +150,23 @@ void floorSetPlainTextUnusual(benchmark::State& state) {
     }
 }
 
+// The same text as the log shows it: its break characters as their stand-in glyphs, so that a
+// line stays one row as in the log, and the control scrolled to its end as the log is after an
+// Open. setPlainText of the raw text (above) makes a paragraph of each piece between U+2029s
+// and lays out only the rows in view, which the log cannot do and stay true to the file.
+void floorSetPlainTextShownUnusual(benchmark::State& state) {
+    const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        auto log = logControl();
+        QString text = QString::fromUtf8(readAll(path));
+        text.replace(QChar(0x2028), QChar(0x21B5)).replace(QChar(0x2029), QChar(0x00B6));
+        log->setPlainText(text);
+        log->moveCursor(QTextCursor::End);
+        log->ensureCursorVisible();
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
 void openLogUnusual(benchmark::State& state) {
     const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
@@ -327,6 +344,7 @@ int main(int argc, char** argv) {
                 ->ReportAggregatesOnly(true);
         };
         add("Floor_setPlainText_unusual", floorSetPlainTextUnusual);
+        add("Floor_setPlainText_shown_unusual", floorSetPlainTextShownUnusual);
         add("Log_open_unusual", openLogUnusual);
     }
     for (const int megabytes : {1, 10}) {
