@@ -31,7 +31,7 @@ void appendPart(std::string& text, std::string_view part) {
 std::string JoinTerms(const std::vector<std::string>& terms) {
     std::string line;
     for (const std::string& term : terms) {
-        if (line.size() + term.size() + 1 > MaxQueryBytes + 1)
+        if (line.size() + (line.empty() ? 0 : 1) + term.size() > MaxQueryBytes)
             return {};
         if (!line.empty())
             line.push_back(' ');
