@@ -4,10 +4,16 @@
 // random-Unicode corpus (line and paragraph separators, C0 and C1 controls, combining marks,
 // astral and CJK characters): one line of 20,000 characters, and 5,000 lines of 40.
 //
+// Undo and Redo beside them: a 10,000-line table appended and undone, and Clear + Undo of a
+// whole log.
+//
 //   log_bench                        times (median of 3)
-//   log_bench --peak WHAT MB         one run of WHAT (floor, open, save) and its peak memory
+//   log_bench --peak WHAT MB         one run of WHAT and its peak memory: floor, open, save;
+//                                    open-history (open recorded as a step of the history),
+//                                    clear-undo (open with the history, Clear, Undo, Redo)
 #include "LogControl.h"
 #include "LogFiles.h"
+#include "LogUndo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +24,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace dravenholm::resultslog;
@@ -142,6 +150,23 @@ void floorSetPlainTextUnusual(benchmark::State& state) {
     }
 }
 
+// The same text as the log shows it: its break characters as their stand-in glyphs, so that a
+// line stays one row as in the log, and the control scrolled to its end as the log is after an
+// Open. setPlainText of the raw text (above) makes a paragraph of each piece between U+2029s
+// and lays out only the rows in view, which the log cannot do and stay true to the file.
+void floorSetPlainTextShownUnusual(benchmark::State& state) {
+    const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        auto log = logControl();
+        QString text = QString::fromUtf8(readAll(path));
+        text.replace(QChar(0x2028), QChar(0x21B5)).replace(QChar(0x2029), QChar(0x00B6));
+        log->setPlainText(text);
+        log->moveCursor(QTextCursor::End);
+        log->ensureCursorVisible();
+        benchmark::DoNotOptimize(log->document()->blockCount());
+    }
+}
+
 void openLogUnusual(benchmark::State& state) {
     const QString path = unusualFile(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
@@ -179,16 +204,103 @@ void addOneLine(benchmark::State& state) {
         AppendLogLine(log.get(), QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2"));
 }
 
+// Opens the file into the log as the window does, as one step of the history.
+void openWithHistory(LogHistory& history, QPlainTextEdit* log, const QString& path) {
+    const auto text = ReadLogFileText(path);
+    AppendStep(history, log, QStringLiteral("Open Results Log file"),
+               [&] { return AppendLogText(log, text->joinedLines, text->lineCount); });
+}
+
+void clearWithHistory(LogHistory& history, QPlainTextEdit* log) {
+    RemoveStep(history, log, QStringLiteral("Clear Results log"), 0, LogEnd(log));
+    ClearLog(log);
+}
+
+// A log of range(0) MB cleared and brought back by Undo; the log is filled again untimed.
+void clearAndUndo(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    auto log = logControl();
+    LogHistory history;
+    openWithHistory(history, log.get(), path);
+    for (auto _ : state) {
+        clearWithHistory(history, log.get());
+        UndoLogStep(history, log.get());
+        benchmark::DoNotOptimize(log->document()->blockCount());
+        state.PauseTiming();
+        history.clear();
+        state.ResumeTiming();
+    }
+}
+
+// Clear alone, for the cost of packing the text into the history.
+void clearWithUndoStep(benchmark::State& state) {
+    const QString path = logFile(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto log = logControl();
+        LogHistory history;
+        openWithHistory(history, log.get(), path);
+        state.ResumeTiming();
+        clearWithHistory(history, log.get());
+        benchmark::DoNotOptimize(history.keptBytes());
+    }
+}
+
+// A conversion table of 10,000 lines appended to a log of 100,000, undone and made again.
+void undoTable(benchmark::State& state) {
+    auto log = logControl();
+    LogHistory history;
+    AppendLogLines(
+        log.get(),
+        QStringList(100000, QStringLiteral("1.000 cm/sec\u00B2 = 0.010000 m/sec\u00B2")));
+    const QStringList table(10000, QStringLiteral("10.000 m (metre) = 32.808399 ft (foot)"));
+    AppendStep(history, log.get(), QStringLiteral("Conversion table"), [&] {
+        AppendLogLines(log.get(), table);
+        return true;
+    });
+    for (auto _ : state) {
+        UndoLogStep(history, log.get());
+        RedoLogStep(history, log.get());
+    }
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
+long currentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 int peakRun(const char* what, int megabytes) {
     const QString path = logFile(megabytes);
     const long before = peakKilobytes();
     auto log = logControl();
+    if (std::strcmp(what, "open-history") == 0 || std::strcmp(what, "clear-undo") == 0) {
+        LogHistory history;
+        openWithHistory(history, log.get(), path);
+        std::printf("open with history %d MB: peak %ld MB, now %ld MB (before %ld MB)\n", megabytes,
+                    peakKilobytes() / 1024, currentKilobytes() / 1024, before / 1024);
+        if (std::strcmp(what, "clear-undo") != 0)
+            return 0;
+        const auto report = [&](const char* step) {
+            std::printf("  %-6s peak %ld MB, now %ld MB, the history keeps %.1f MB\n", step,
+                        peakKilobytes() / 1024, currentKilobytes() / 1024,
+                        double(history.keptBytes()) / (1 << 20));
+        };
+        clearWithHistory(history, log.get());
+        report("clear");
+        UndoLogStep(history, log.get());
+        report("undo");
+        RedoLogStep(history, log.get());
+        report("redo");
+        return 0;
+    }
     if (std::strcmp(what, "floor") == 0) {
         log->setPlainText(QString::fromUtf8(readAll(path)));
     } else {
@@ -232,8 +344,23 @@ int main(int argc, char** argv) {
                 ->ReportAggregatesOnly(true);
         };
         add("Floor_setPlainText_unusual", floorSetPlainTextUnusual);
+        add("Floor_setPlainText_shown_unusual", floorSetPlainTextShownUnusual);
         add("Log_open_unusual", openLogUnusual);
     }
+    for (const int megabytes : {1, 10}) {
+        using Run = void (*)(benchmark::State&);
+        for (const auto& [name, f] :
+             {std::pair<const char*, Run>{"Log_clearUndo", clearAndUndo},
+              std::pair<const char*, Run>{"Log_clearWithUndoStep", clearWithUndoStep}})
+            benchmark::RegisterBenchmark(name, f)
+                ->Arg(megabytes)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
+    }
+    benchmark::RegisterBenchmark("Log_undoRedoTable_10000", undoTable)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Floor_appendPlainText_100000", floorAppendPlainText)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Log_addOneLine_100000", addOneLine)

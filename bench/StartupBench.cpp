@@ -3,9 +3,9 @@
 // programs built in the same tree are measured the same way beside it, as floors: a blank
 // window, and a main window with a menu bar and one line of text.
 //
-// Each start runs a copy of the program from a fresh temporary folder, with its own runtime
-// folder, so that every start is a first start and nothing is left behind. All starts share one
-// X server and one session message bus, as the programs of a desktop session do.
+// Each start runs a copy of the program (and the programs it starts) from a fresh temporary folder,
+// with its own runtime folder, so that every start is a first start and nothing is left behind. All
+// starts share one X server and one session message bus, as the programs of a desktop session do.
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -224,8 +224,14 @@ void StartUntilMapped(benchmark::State& state, Contestant* contestant) {
         // A fresh folder with a copy of the program and a runtime folder of its own.
         char pattern[] = "/tmp/dravenholm-startup-XXXXXX";
         const fs::path folder = mkdtemp(pattern);
-        const fs::path copy = folder / fs::path(contestant->program).filename();
-        fs::copy_file(contestant->program, copy);
+        const fs::path program(contestant->program);
+        const fs::path copy = folder / program.filename();
+        fs::copy_file(program, copy);
+        // The programs it starts lie beside it, named after it ("dravenholm-window").
+        const std::string prefix = program.filename().string() + "-";
+        for (const auto& entry : fs::directory_iterator(program.parent_path()))
+            if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
+                fs::copy_file(entry.path(), folder / entry.path().filename());
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
 

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "ApplicationIcon.h"
+#include "Fonts.h"
 #include "LinkAddresses.h"
 #include "OpenExternal.h"
 #include "Paths.h"
@@ -9,18 +10,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace dravenholm {
 
@@ -47,6 +53,66 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& text,
     button->setToolTip(tip);
     return button;
 }
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The pages' style sheet as the palette asks for it: help.css, followed on a dark ground by
+// help-dark.css, whose colours read on it.
+QString helpStyleSheet(const QPalette& palette) {
+    QString css = readText(HelpFolder() + QStringLiteral("/help.css"));
+    if (platform::IsDarkGround(palette, QPalette::Base))
+        css += QLatin1Char('\n') + readText(HelpFolder() + QStringLiteral("/help-dark.css"));
+    return css;
+}
+
+} // namespace
+
+QImage HelpPictureAtTwiceTheSize(const QUrl& picture) {
+    const QString name = picture.isLocalFile() ? QFileInfo(picture.toLocalFile()).fileName()
+                                               : picture.path().section(QLatin1Char('/'), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (name.isEmpty() || dot <= 0 || name.contains(QLatin1String("@2x")))
+        return {};
+    QImage sharp(HelpFolder() + QLatin1Char('/') + name.left(dot) + QStringLiteral("@2x") +
+                 name.mid(dot));
+    if (!sharp.isNull())
+        sharp.setDevicePixelRatio(2.0);
+    return sharp;
+}
+
+namespace {
+
+// The help's text browser: the pages' link to help.css gets the sheet for the palette, and a
+// change of palette (the desktop's scheme switched) shows the page again in its colours.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::StyleSheetResource &&
+            name.fileName() == QLatin1String("help.css"))
+            return helpStyleSheet(palette());
+        if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1.0) {
+            // A picture drawn at twice the size ("name@2x.png") for a screen at 150 % or more,
+            // shown at the size of the plain one.
+            if (QImage sharp = HelpPictureAtTwiceTheSize(name); !sharp.isNull())
+                return sharp;
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty()) {
+            document()->setDefaultStyleSheet(helpStyleSheet(palette()));
+            reload();
+        }
+    }
+};
 
 bool openHelpAt(const char* page, QWidget* owner) {
     const QString path = HelpFolder() + QLatin1Char('/') + QString::fromLatin1(page);
@@ -110,7 +176,7 @@ TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Wi
     EditFind->setClearButtonEnabled(true);
     EditFind->setMaximumWidth(220);
 
-    TextBrowserHelp = new QTextBrowser(this);
+    TextBrowserHelp = new HelpBrowser(this);
     TextBrowserHelp->setObjectName(QStringLiteral("TextBrowserHelp"));
     TextBrowserHelp->setAccessibleName(QStringLiteral("Help page"));
     TextBrowserHelp->setOpenLinks(false);
@@ -173,9 +239,7 @@ TFormDravenholmHelp::TFormDravenholmHelp(QWidget* owner) : QWidget(owner, Qt::Wi
 
 void TFormDravenholmHelp::showPage(const QString& page) {
     // The pages' common style sheet, applied to every page the window shows.
-    QFile css(HelpFolder() + QStringLiteral("/help.css"));
-    if (css.open(QIODevice::ReadOnly))
-        TextBrowserHelp->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    TextBrowserHelp->document()->setDefaultStyleSheet(helpStyleSheet(TextBrowserHelp->palette()));
     QUrl url = QUrl::fromLocalFile(HelpFolder() + QLatin1Char('/') + page.section('#', 0, 0));
     if (page.contains(QLatin1Char('#')))
         url.setFragment(page.section('#', 1));

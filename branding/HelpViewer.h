@@ -4,6 +4,7 @@
 
 #include "ScopedSeam.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ inline constexpr const char* HelpIndexPage = "keyword-index.html";
 
 // The executable's folder followed by "/Help".
 QString HelpFolder();
+
+// The help picture's sharper copy ("name@2x.png" beside "name.png" in the help folder), with a
+// device pixel ratio of 2 so that it shows at the plain picture's size; null when there is none.
+QImage HelpPictureAtTwiceTheSize(const QUrl& picture);
 
 // Tests point the help folder elsewhere while this lives.
 QString& HelpFolderSlot();

@@ -25,12 +25,14 @@ double LoadCalculatorMemory(const QString& path) {
     if (!info.exists())
         return 0;
     // A folder, a pipe or a device is refused unopened: a pipe's read would wait for a writer.
+    if (info.isDir())
+        fail("File access denied (a folder stands in the place of the memory file)", path);
     if (!info.isFile())
-        fail("File access denied", path);
+        fail("File access denied (not a regular file)", path);
+    // Opened only to read: a read-only file still gives its value; the write at closing
+    // reports what keeps it from being kept up to date.
     QFile file(path);
-    // Opened for both, like the write at closing: a file that cannot be kept up to date is
-    // reported at once.
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadOnly))
         fail("File access denied", path);
     const QByteArray bytes = file.read(MemoryFileSize);
     return MemoryFromBytes(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
@@ -39,8 +41,12 @@ double LoadCalculatorMemory(const QString& path) {
 
 void SaveCalculatorMemory(const QString& path, double value) {
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        fail("File access denied", path);
+    if (info.isDir())
+        fail("File access denied (a folder stands in the place of the memory file)", path);
+    if (info.exists() && !info.isFile())
+        fail("File access denied (not a regular file)", path);
+    if (info.exists() && !info.isWritable())
+        fail("File access denied (the file is read-only)", path);
     platform::SafeFileWriter file(path);
     if (!file.open())
         fail("File access denied", path);

@@ -8,8 +8,9 @@ namespace dravenholm {
 // The path of the memory file.
 QString CalculatorMemoryFilePath();
 
-// The stored value; 0 when the file does not exist. A file that cannot be opened for reading
-// and writing, is shorter than 8 bytes or holds no finite number raises InOutError.
+// The stored value; 0 when the file does not exist. A file that cannot be read (a folder, a
+// pipe, no access), is shorter than 8 bytes or holds no finite number raises InOutError, whose
+// message names the file. A read-only file is read.
 double LoadCalculatorMemory(const QString& path);
 
 // Writes the value as exactly 8 bytes. A failed write raises InOutError and leaves the old

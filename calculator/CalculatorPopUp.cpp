@@ -292,7 +292,8 @@ void TFormCalculatorPopUp::FormShow() {
     bool readFailed = false;
     std::string failure;
     try {
-        CalculatorMemory = LoadCalculatorMemory(CalculatorMemoryFilePath());
+        CalculatorMemory =
+            unsavedMemory_ ? *unsavedMemory_ : LoadCalculatorMemory(CalculatorMemoryFilePath());
     } catch (const std::exception& error) {
         CalculatorMemory = 0;
         readFailed = true;
@@ -313,8 +314,12 @@ void TFormCalculatorPopUp::FormShow() {
 void TFormCalculatorPopUp::FormClose() {
     try {
         SaveCalculatorMemory(CalculatorMemoryFilePath(), CalculatorMemory);
+        unsavedMemory_.reset();
     } catch (const std::exception& error) {
-        platform::ReportException(error);
+        unsavedMemory_ = CalculatorMemory;
+        platform::ReportException(InOutError(
+            std::string(error.what()) +
+            "\n\nThe memory keeps its value until Dravenholm closes, but it is not saved."));
     }
 }
 

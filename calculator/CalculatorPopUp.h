@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -65,6 +66,10 @@ private:
     void setPanel(const CalculatorPanel& panel);
     void showMemory();
     void nameOperationSign();
+
+    // The memory that could not be written at the last closing: it stands in for the file
+    // until a write succeeds, so the value is not lost for the session.
+    std::optional<double> unsavedMemory_;
 };
 
 // The one calculator window, created on first use.

@@ -10,6 +10,7 @@
 #include "NumberReading.h"
 #include "Utf16Text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -136,7 +137,7 @@ void TFormDravenholm::AddConversionTable(const QStringList& entries,
         batch.addText(ConversionTableHeading());
     for (qsizetype i = 0; i < entries.size() && std::size_t(i) < values.size(); ++i)
         batch.addValue(entries.at(i), values[std::size_t(i)], {}, split);
-    AppendLogLines(MemoResultsLog, batch.lines());
+    appendToLog(CommandName(Conversiontable1->text()), batch.lines());
     batch.copyColumns();
 }
 
@@ -190,7 +191,9 @@ void TFormDravenholm::ConvertPastedValues(bool copyColumns) {
     }
     if (progress)
         progress->setLabelText(QStringLiteral("Adding %1 lines to the Results Log...").arg(count));
-    AppendLogLines(MemoResultsLog, batch.lines());
+    appendToLog(
+        CommandName((copyColumns ? Convertpastedvaluesascolumns1 : Convertpastedvalues1)->text()),
+        batch.lines());
     batch.copyColumns();
     progress.reset();
 

@@ -75,6 +75,20 @@ QString EntryText(double value, int decimals) {
 
 bool TFormDravenholm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The entry takes no typed character for these keys (it has no undo of its own): they
+        // reach the results log's Undo and Redo.
+        if (watched != EditFromValue)
+            break;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(keyEvent->keyCombination());
+        const QList<QKeySequence> logKeys = Undo1->shortcuts() + Redo1->shortcuts();
+        if (logKeys.contains(pressed)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         if (!watched->isWidgetType())
             break;
@@ -299,7 +313,7 @@ void TFormDravenholm::ListBoxConvertCategoryDrawItem(QPainter* canvas, int index
     if (index >= 0 && index < ImageList1.size()) {
         const QRectF icon(rect.left() + 4, rect.top() + 2, 16, 16);
         // The icons are drawn for a light ground; a dark scheme gives them a light tile.
-        if (palette.color(QPalette::Base).lightness() < 128) {
+        if (platform::IsDarkGround(palette, QPalette::Base)) {
             canvas->setRenderHint(QPainter::Antialiasing);
             canvas->setPen(Qt::NoPen);
             canvas->setBrush(QColor(0xf4, 0xf6, 0xf8));

@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QStyle>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -39,6 +41,9 @@ namespace dravenholm {
 
 namespace platform {
 class Picture;
+}
+namespace resultslog {
+class LogHistory;
 }
 class ConversionTableDialog;
 struct ResultSplit;
@@ -122,6 +127,9 @@ public:
     QAction* N4;
     QAction* Exit1;
     QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QAction* N10;
     QAction* Clearresultslog1;
     QAction* Copyresultslogtoclipboard1;
     QAction* Deleteselecteditemsinresultslog1;
@@ -218,6 +226,14 @@ public:
     void BitBtnDeleteLogLineClick();
     void BitBtnCalculatorStringToLogClick();
     void BitBtnAddNoteToLogClick();
+    // Edit > Undo and Redo: one step of the log's history back or forth.
+    void Undo1Click();
+    void Redo1Click();
+    // The Undo and Redo items' texts ("Undo Clear Results log") and whether they are enabled.
+    void UpdateUndoItems();
+    // A command's name as the Undo and Redo items show it: the text of its menu item or button
+    // without access key, "…" or trailing blanks.
+    static QString CommandName(const QString& caption);
     // One line of the log for a conversion: the five texts as shown, one space between each two.
     static QString ConversionLogLine(const QString& entry, const QString& fromUnit,
                                      const QString& equalSign, const QString& result,
@@ -324,6 +340,12 @@ private:
     void connectHandlers();
     void watchListClicks(QListWidget* list, void (TFormDravenholm::*handler)());
 
+    // Runs a command that appends to the log as one step of its history.
+    bool appendToLog(const QString& name, const std::function<bool()>& append);
+    void appendToLog(const QString& name, const QStringList& lines);
+
+    // The log's Undo and Redo history; the log control's document keeps none of its own.
+    std::unique_ptr<resultslog::LogHistory> logHistory_;
     QWidget* client_ = nullptr;
     bool shown_ = false;
     bool rowChangedByPress_ = false;

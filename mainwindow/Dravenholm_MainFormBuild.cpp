@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "LogHistory.h"
 #include "MainFormAccessibility.h"
 #include "Picture.h"
 #include "RightEdit.h"
@@ -118,7 +119,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 } // namespace
 
-TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
+TFormDravenholm::TFormDravenholm(QWidget* parent)
+    : QMainWindow(parent), logHistory_(std::make_unique<resultslog::LogHistory>()) {
     setObjectName(QStringLiteral("FormDravenholm"));
     setWindowTitle(QStringLiteral("Dravenholm"));
     // System menu and minimise button only.
@@ -129,6 +131,7 @@ TFormDravenholm::TFormDravenholm(QWidget* parent) : QMainWindow(parent) {
     createControls();
     createMenus();
     connectHandlers();
+    UpdateUndoItems();
     MakeMainWindowAccessible(*this);
     // Key preview: the window sees every key press before the focused control. The one filter
     // on the application also serves the entry's keys, the links' presses and the free area,
@@ -341,6 +344,9 @@ void TFormDravenholm::createControls() {
     MemoResultsLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoResultsLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoResultsLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Undo and Redo keep their own compact history of the log's commands; the document's would
+    // hold a second copy of every text that went into the log.
+    MemoResultsLog->document()->setUndoRedoEnabled(false);
 
     ListBoxLoadLogEntries = MakeList(c, "ListBoxLoadLogEntries", QRect(0, 0, 10, 10));
     ListBoxLoadLogEntries->hide();
@@ -408,6 +414,15 @@ void TFormDravenholm::createMenus() {
     Exit1 = AddItem(File1, "Exit1", QStringLiteral("Exit"));
 
     Edit1 = AddMenu(MainMenu1, "Edit1", QStringLiteral("Edit"));
+    // Undo and Redo of the results log; their texts follow the history (UpdateUndoItems).
+    Undo1 = AddItem(Edit1, "Undo1", QStringLiteral("&Undo"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = AddItem(Edit1, "Redo1", QStringLiteral("&Redo"));
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* item : {Undo1, Redo1})
+        item->setShortcutContext(Qt::WindowShortcut);
+    N10 = AddSeparator(Edit1, "N10");
     Clearresultslog1 = AddItem(Edit1, "Clearresultslog1", QStringLiteral("Clear Results log"));
     Copyresultslogtoclipboard1 = AddItem(Edit1, "Copyresultslogtoclipboard1",
                                          QStringLiteral("Copy Results Log to clipboard"));
@@ -548,6 +563,8 @@ void TFormDravenholm::connectHandlers() {
         {Emailresultslog1, &TFormDravenholm::BitBtnEmailLogClick},
         {Printresultslog1, &TFormDravenholm::BitBtnPrintLogClick},
         {Exit1, &TFormDravenholm::Exit1Click},
+        {Undo1, &TFormDravenholm::Undo1Click},
+        {Redo1, &TFormDravenholm::Redo1Click},
         {Clearresultslog1, &TFormDravenholm::BitBtnNewLogClick},
         {Copyresultslogtoclipboard1, &TFormDravenholm::BitBtnCopyLogToClipboardClick},
         {Deleteselecteditemsinresultslog1, &TFormDravenholm::BitBtnDeleteLogLineClick},

@@ -28,20 +28,22 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
         widget->setAccessibleDescription(description);
 }
 
-bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
 // The chosen units' names are written in a fixed dark blue chosen for a light window; a dark
-// scheme gets a light blue, and the factor line a light grey. (The links lie on the banner, which
-// keeps its light ground.)
+// scheme gets a light blue, and the factor line a light grey. (The banner's links keep their
+// colours: the banner keeps its light ground.)
 void applyColours(TFormDravenholm& form) {
-    const bool dark = isDark(form.palette());
+    const bool dark = platform::IsDarkGround(form.palette());
     const QColor unit = dark ? QColor(0xa9, 0xcd, 0xf5) : QColor(0x0c, 0x35, 0x60);
     platform::SetTextColour(form.LabelFromUnit, unit);
     platform::SetTextColour(form.LabelToUnit, unit);
-    // The factor line's grey is the secondary text of either scheme.
+    // The factor line's grey is the secondary text of either scheme; its link to the
+    // definitions is a light blue on a dark ground (a scheme's own link blue is often dark).
     platform::SetTextColour(form.LabelExplanation, platform::SecondaryTextColour(form.palette()));
+    QPalette explanation = form.LabelExplanation->palette();
+    explanation.setColor(QPalette::Link,
+                         dark ? QColor(0x8c, 0xc1, 0xf5) : form.palette().color(QPalette::Link));
+    form.LabelExplanation->setPalette(explanation);
+    form.UpdateExplanation();
 }
 
 // Watches the window for palette changes (a new colour scheme) and for a lone Alt, which
@@ -188,6 +190,44 @@ void MakeMainWindowAccessible(TFormDravenholm& form) {
                                                      {form.Help1, "&Help"}};
     for (const auto& [menu, title] : titles)
         menu->setTitle(QString::fromLatin1(title));
+    // Every item's access key: the letter is underlined, the text stays as it is.
+    const std::pair<QAction*, char> keys[] = {
+        {form.Openresultslogfile1, 'O'},
+        {form.Savelresultsogfile1, 'S'},
+        {form.Emailresultslog1, 'm'},
+        {form.Printresultslog1, 'P'},
+        {form.Exit1, 'x'},
+        {form.Clearresultslog1, 'l'},
+        {form.Copyresultslogtoclipboard1, 'C'},
+        {form.Deleteselecteditemsinresultslog1, 'D'},
+        {form.AddnotetoResultsLog1, 'E'},
+        {form.CalculateentryforResultsLog1, 'a'},
+        {form.Quickconvert1, 'Q'},
+        {form.Findunit1, 'F'},
+        {form.Swapunits1, 'S'},
+        {form.Copyresult1, 'p'},
+        {form.Conversiontable1, 't'},
+        {form.Convertpastedvalues1, 'v'},
+        {form.Convertpastedvaluesascolumns1, 'n'},
+        {form.Smallfontsize1, 'S'},
+        {form.Mediumfontsize1, 'M'},
+        {form.Largefontsize1, 'L'},
+        {form.Usethousandsseparator1, 't'},
+        {form.Scientificformat1, 'c'},
+        {form.Englishspelling1, 'E'},
+        {form.USAspelling1, 'U'},
+        {form.Restoredefaultsettings1, 'R'},
+        {form.Convertwhiletyping1, 'w'},
+        {form.Contents1, 'C'},
+        {form.Index1, 'I'},
+        {form.About1, 'A'},
+        {form.GiveAwayYourOwnBrandedVersion1, 'G'},
+    };
+    for (const auto& [item, key] : keys) {
+        QString text = item->text();
+        if (const qsizetype at = text.indexOf(QLatin1Char(key)); at >= 0 && !text.contains('&'))
+            item->setText(text.insert(at, QLatin1Char('&')));
+    }
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &form);
     f10->setObjectName(QStringLiteral("MenuShortcutF10"));
     QObject::connect(f10, &QShortcut::activated, &form,

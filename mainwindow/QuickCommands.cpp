@@ -88,7 +88,9 @@ void TFormDravenholm::MakeQuickConvert() {
             options.spelling = CurrentSpelling();
             return options;
         },
-        [this](const QString& line) { resultslog::AppendLogLines(MemoResultsLog, {line}); });
+        [this](const QString& line) {
+            appendToLog(CommandName(FormQuickConvert->ButtonAddToLog->text()), QStringList{line});
+        });
 }
 
 bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {
@@ -175,9 +177,12 @@ void TFormDravenholm::UpdateExplanation() {
                    .elidedText(lines.front(), Qt::ElideRight, LabelExplanation->width())
                    .toHtmlEscaped() +
                QStringLiteral("<br>") + status.toHtmlEscaped() +
-               QStringLiteral(" &middot; <a href=\"%1#u%2\">definitions</a>")
+               // The link's colour stated, as a rich-text link otherwise takes the application's
+               // link colour instead of the label's.
+               QStringLiteral(" &middot; <a href=\"%1#u%2\" style=\"color:%3\">definitions</a>")
                    .arg(QString::fromLatin1(UnitDefinitionsHelpPage))
-                   .arg(from);
+                   .arg(from)
+                   .arg(LabelExplanation->palette().color(QPalette::Link).name());
         lines << status;
         for (const UnitExplanation* unit : {&explanation.from, &explanation.to})
             lines << QString::fromStdString(unit->summary());

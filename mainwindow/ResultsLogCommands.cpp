@@ -1,5 +1,6 @@
 // The results-log commands of the main window: adding conversions and calculator values,
-// clearing, deleting, amending, files, printing, the clipboard and mail.
+// clearing, deleting, amending, files, printing, the clipboard and mail; Undo and Redo of the
+// commands that change the log.
 #include "Dravenholm_MainForm.h"
 
 #include "CalculatorPopUp.h"
@@ -12,11 +13,13 @@
 #include "LogFiles.h"
 #include "LogPrinting.h"
 #include "LogProgressDialog.h"
+#include "LogUndo.h"
 #include "MessageBoxes.h"
 #include "QueryResult.h"
 #include "SendEmail.h"
 #include "Utf16Text.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -24,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -95,8 +100,57 @@ TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& en
     return line;
 }
 
+QString TFormDravenholm::CommandName(const QString& caption) {
+    QString name = caption;
+    // "&&" shows one "&"; a lone "&" marks the access key.
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    name = name.trimmed();
+    for (const QString& dots : {QStringLiteral("\u2026"), QStringLiteral("...")})
+        if (name.endsWith(dots))
+            name.chop(dots.size());
+    return name.trimmed();
+}
+
+void TFormDravenholm::UpdateUndoItems() {
+    const auto item = [](QAction* action, const QString& verb, std::u16string_view name) {
+        QString text = verb;
+        if (!name.empty())
+            text += QLatin1Char(' ') +
+                    platform::ToQString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(text);
+        action->setEnabled(!name.empty());
+    };
+    item(Undo1, QStringLiteral("&Undo"), logHistory_->undoName());
+    item(Redo1, QStringLiteral("&Redo"), logHistory_->redoName());
+}
+
+bool TFormDravenholm::appendToLog(const QString& name, const std::function<bool()>& append) {
+    const bool result = AppendStep(*logHistory_, MemoResultsLog, name, append);
+    UpdateUndoItems();
+    return result;
+}
+
+void TFormDravenholm::appendToLog(const QString& name, const QStringList& lines) {
+    appendToLog(name, [&] {
+        AppendLogLines(MemoResultsLog, lines);
+        return true;
+    });
+}
+
+void TFormDravenholm::Undo1Click() {
+    UndoLogStep(*logHistory_, MemoResultsLog);
+    UpdateUndoItems();
+}
+
+void TFormDravenholm::Redo1Click() {
+    RedoLogStep(*logHistory_, MemoResultsLog);
+    UpdateUndoItems();
+}
+
 void TFormDravenholm::BitBtnAddToResultsLogClick() {
-    AppendLogLine(MemoResultsLog, ResultLogLine());
+    appendToLog(CommandName(BitBtnAddToResultsLog->text()), QStringList{ResultLogLine()});
 }
 
 void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
@@ -106,17 +160,28 @@ void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
         return;
     const QString value = CalculatorResultText(CalculatorResult);
     if (!value.isEmpty())
-        AppendLogLine(MemoResultsLog, value);
+        appendToLog(CommandName(CalculateentryforResultsLog1->text()), QStringList{value});
 }
 
 void TFormDravenholm::BitBtnNewLogClick() {
     if (platform::AskConfirmation(
-            QStringLiteral("Are your sure you wish to clear the results log?")))
+            QStringLiteral("Are your sure you wish to clear the results log?"))) {
+        // The text goes into the history, packed, and Undo brings it back.
+        RemoveStep(*logHistory_, MemoResultsLog, CommandName(Clearresultslog1->text()), 0,
+                   LogEnd(MemoResultsLog));
         ClearLog(MemoResultsLog);
+        UpdateUndoItems();
+    }
 }
 
 void TFormDravenholm::BitBtnDeleteLogLineClick() {
-    DeleteLogSelection(MemoResultsLog);
+    // Exactly the selection goes, into the history; nothing without one.
+    const QTextCursor selection = MemoResultsLog->textCursor();
+    if (!selection.hasSelection())
+        return;
+    RemoveStep(*logHistory_, MemoResultsLog, CommandName(Deleteselecteditemsinresultslog1->text()),
+               selection.selectionStart(), selection.selectionEnd());
+    UpdateUndoItems();
 }
 
 void TFormDravenholm::BitBtnAddNoteToLogClick() {
@@ -127,8 +192,11 @@ void TFormDravenholm::BitBtnAddNoteToLogClick() {
     dialog->OpenTextToLogForm(frame.left() + 220, frame.top() + 310);
     if (!LogTextAccepted)
         return; // the edits stay in the dialog until it is opened again
-    ClearLog(MemoResultsLog);
-    SetLogText(MemoResultsLog, LogText(dialog->Memo_TextToResultsLog));
+    ReplaceStep(*logHistory_, MemoResultsLog, CommandName(AddnotetoResultsLog1->text()), [&] {
+        ClearLog(MemoResultsLog);
+        SetLogText(MemoResultsLog, LogText(dialog->Memo_TextToResultsLog));
+    });
+    UpdateUndoItems();
 }
 
 void TFormDravenholm::BitBtnOpenLogFileClick() {
@@ -142,7 +210,11 @@ void TFormDravenholm::BitBtnOpenLogFileClick() {
     const std::optional<LogFileText> text = ReadLogFileText(file, progress.phase(0, 30));
     if (!text)
         return;
-    AppendLogText(MemoResultsLog, text->joinedLines, text->lineCount, progress.phase(30, 100));
+    // One step that only says where the file's lines begin: Undo takes them off the end.
+    appendToLog(CommandName(Openresultslogfile1->text()), [&] {
+        return AppendLogText(MemoResultsLog, text->joinedLines, text->lineCount,
+                             progress.phase(30, 100));
+    });
     // The text of the program's files ends at a byte 26 (Ctrl+Z): what follows it is not read,
     // and a save over the file would leave it out. Say so, so that saving is a choice.
     if (text->bytesNotRead > 0)

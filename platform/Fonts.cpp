@@ -44,18 +44,16 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-namespace {
-bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
+bool IsDarkGround(const QPalette& palette, QPalette::ColorRole ground) {
+    return palette.color(ground).lightness() < 128;
 }
-} // namespace
 
 QColor SecondaryTextColour(const QPalette& palette) {
-    return isDark(palette) ? QColor(0xb8, 0xb8, 0xb8) : QColor(0x50, 0x50, 0x50);
+    return IsDarkGround(palette) ? QColor(0xb8, 0xb8, 0xb8) : QColor(0x50, 0x50, 0x50);
 }
 
 QColor ProblemTextColour(const QPalette& palette) {
-    return isDark(palette) ? QColor(0xff, 0x8a, 0x8a) : QColor(0xa0, 0x00, 0x00);
+    return IsDarkGround(palette) ? QColor(0xff, 0x8a, 0x8a) : QColor(0xa0, 0x00, 0x00);
 }
 
 FontConfigurationWarmUp::FontConfigurationWarmUp() {

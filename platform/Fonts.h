@@ -24,6 +24,10 @@ QFont PlatformFont(FontRole role, int pixelSize);
 // Gives a control's text a fixed colour; the rest of its palette still follows its window's.
 void SetTextColour(QWidget* widget, const QColor& colour);
 
+// Whether the palette's ground (the window's, or a text field's: QPalette::Base) is dark, as in
+// a dark colour scheme.
+bool IsDarkGround(const QPalette& palette, QPalette::ColorRole ground = QPalette::Window);
+
 // Colours for texts beside the ordinary ones, readable (at least 4.5:1) on a light and on a
 // dark window: a grey for secondary text, a red for a problem.
 QColor SecondaryTextColour(const QPalette& palette);

@@ -40,11 +40,6 @@ char16_t standIn(char16_t c) {
     }
 }
 
-// A character that needs a stand-in inside a line given joined by LF.
-bool needsStandIn(char16_t c) {
-    return c != u'\n' && standIn(c) != 0;
-}
-
 } // namespace
 
 QFont LogFont() {
@@ -64,32 +59,68 @@ void SetUpLogControl(QPlainTextEdit* log) {
     log->document()->setUndoRedoEnabled(false);
 }
 
-void InsertLineText(QTextCursor& cursor, const QString& line) {
+namespace {
+
+// Inserts the text at the cursor in one piece, with a stand-in glyph for each character the
+// control would take as a break (line feeds too, unless `lineFeedsEndRows`), then marks each
+// run of stand-ins with the character it stands for, in grey. One insertion and one mark per
+// run, not an insertion per piece: the document splits its fragments far less often.
+void insertWithStandIns(QTextCursor& cursor, const QString& text, bool lineFeedsEndRows) {
     QTextCharFormat plain = cursor.charFormat();
     plain.clearProperty(OriginalCharacterProperty);
     plain.clearForeground();
-    // One edit for the line's pieces: the document lays the block out once, at the end, not
-    // after every piece (which made a line of many stand-ins quadratic).
-    cursor.beginEditBlock();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char16_t original = line.at(i).unicode();
-        const char16_t glyph = standIn(original);
-        if (glyph == 0)
+    QString shown = text;
+    bool any = false;
+    for (QChar& c : shown) {
+        const char16_t original = c.unicode();
+        if (lineFeedsEndRows && original == u'\n')
             continue;
-        if (i > runStart)
-            cursor.insertText(line.mid(runStart, i - runStart), plain);
-        QTextCharFormat marked = plain;
-        marked.setProperty(OriginalCharacterProperty, int(original));
-        marked.setForeground(Qt::gray);
-        cursor.insertText(QString(QChar(glyph)), marked);
-        runStart = i + 1;
+        if (const char16_t glyph = standIn(original)) {
+            c = QChar(glyph);
+            any = true;
+        }
     }
-    if (runStart < line.size())
-        cursor.insertText(line.mid(runStart), plain);
-    cursor.endEditBlock();
+    const int start = cursor.position();
+    cursor.insertText(shown, plain);
+    if (any) {
+        // One format for each kind of stand-in, made once.
+        std::array<std::pair<char16_t, QTextCharFormat>, 8> formats{};
+        std::size_t kinds = 0;
+        const auto markFor = [&](char16_t original) -> const QTextCharFormat& {
+            for (std::size_t k = 0; k < kinds; ++k)
+                if (formats[k].first == original)
+                    return formats[k].second;
+            QTextCharFormat marked = plain;
+            marked.setProperty(OriginalCharacterProperty, int(original));
+            marked.setForeground(Qt::gray);
+            formats[kinds] = {original, marked};
+            return formats[kinds++].second;
+        };
+        QTextCursor mark(cursor.document());
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size;) {
+            const char16_t original = text.at(i).unicode();
+            if (shown.at(i) == text.at(i)) {
+                ++i;
+                continue;
+            }
+            qsizetype runEnd = i + 1;
+            while (runEnd < size && text.at(runEnd).unicode() == original)
+                ++runEnd;
+            mark.setPosition(start + int(i));
+            mark.setPosition(start + int(runEnd), QTextCursor::KeepAnchor);
+            mark.setCharFormat(markFor(original));
+            i = runEnd;
+        }
+    }
     // Text inserted next (or typed) must not take over the mark.
     cursor.setCharFormat(plain);
+}
+
+} // namespace
+
+void InsertLineText(QTextCursor& cursor, const QString& line) {
+    insertWithStandIns(cursor, line, false);
 }
 
 QString OriginalBlockText(const QTextBlock& block) {
@@ -148,9 +179,8 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
     plain.clearProperty(OriginalCharacterProperty);
     plain.clearForeground();
 
-    // The text goes in as large pieces that end at a line end (a piece of plain lines is laid
-    // into rows by the document itself); a line that holds a break character goes in alone,
-    // with its stand-ins.
+    // The text goes in as large pieces that end at a line end, each in one insertion (the
+    // document lays its lines into rows itself), break characters inside lines as stand-ins.
     constexpr qsizetype PieceSize = 1 << 20;
     const qsizetype size = joinedLines.size();
     bool cancelled = false;
@@ -166,29 +196,10 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
         // One edit for the piece: the document lays its rows out once, not after every line
         // (or every stand-in) of it.
         cursor.beginEditBlock();
-        while (from < end) {
-            qsizetype plainEnd = from;
-            while (plainEnd < end && !needsStandIn(joinedLines.at(plainEnd).unicode()))
-                ++plainEnd;
-            if (plainEnd == end) {
-                cursor.insertText(from == 0 && end == size ? joinedLines
-                                                           : joinedLines.mid(from, end - from),
-                                  plain);
-                from = end;
-                break;
-            }
-            // A break character: the lines before it as they are, its own line with stand-ins.
-            const qsizetype lineStart = joinedLines.lastIndexOf(QLatin1Char('\n'), plainEnd) + 1;
-            qsizetype lineEnd = joinedLines.indexOf(QLatin1Char('\n'), plainEnd);
-            if (lineEnd < 0)
-                lineEnd = size;
-            if (lineStart > from)
-                cursor.insertText(joinedLines.mid(from, lineStart - from), plain);
-            InsertLineText(cursor, joinedLines.mid(lineStart, lineEnd - lineStart));
-            if (lineEnd < size)
-                cursor.insertText(QStringLiteral("\n"), plain);
-            from = std::min(size, lineEnd + 1);
-        }
+        insertWithStandIns(
+            cursor, from == 0 && end == size ? joinedLines : joinedLines.mid(from, end - from),
+            true);
+        from = end;
         cursor.endEditBlock();
         if (progress && !progress(from, size))
             cancelled = true;
@@ -365,6 +376,43 @@ void DeleteLogSelection(QPlainTextEdit* log) {
         return;
     cursor.removeSelectedText();
     log->setTextCursor(cursor);
+}
+
+PieceWriter::PieceWriter(QTextCursor& cursor) : cursor_(cursor) {
+    cursor_.beginEditBlock();
+}
+
+PieceWriter::~PieceWriter() {
+    finish();
+    cursor_.endEditBlock();
+}
+
+void PieceWriter::add(QStringView piece) {
+    constexpr qsizetype RunSize = 1 << 20;
+    if (!first_)
+        run_ += QLatin1Char('\n');
+    first_ = false;
+    const bool plain =
+        std::none_of(piece.begin(), piece.end(), [](QChar c) { return standIn(c.unicode()) != 0; });
+    if (plain) {
+        run_ += piece;
+        if (run_.size() >= RunSize)
+            finish();
+        return;
+    }
+    finish();
+    InsertLineText(cursor_, piece.toString());
+}
+
+void PieceWriter::finish() {
+    if (run_.isEmpty())
+        return;
+    QTextCharFormat plain = cursor_.charFormat();
+    plain.clearProperty(OriginalCharacterProperty);
+    plain.clearForeground();
+    cursor_.insertText(run_, plain);
+    cursor_.setCharFormat(plain);
+    run_.clear();
 }
 
 void FillDocument(QTextDocument& document, const QStringList& lines, const QFont& font) {

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -68,6 +69,26 @@ void DeleteLogSelection(QPlainTextEdit* log);
 void InsertLineText(QTextCursor& cursor, const QString& line);
 // The text of a block with stand-ins turned back into their characters.
 QString OriginalBlockText(const QTextBlock& block);
+// Writes pieces of text at a cursor, a line break between each two, every piece's break
+// characters as stand-ins. Runs of pieces without them go in as one insertion, so that many
+// short pieces cost about what appending them costs.
+class PieceWriter {
+public:
+    explicit PieceWriter(QTextCursor& cursor);
+    ~PieceWriter();
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    void add(QStringView piece);
+    // Writes what is still held (also done when the writer goes).
+    void finish();
+
+private:
+    QTextCursor& cursor_;
+    QString run_;
+    bool first_ = true;
+};
+
 // Fills a document with lines, one paragraph each, in the given font.
 void FillDocument(QTextDocument& document, const QStringList& lines, const QFont& font);
 

@@ -4,6 +4,8 @@
 #include "LogFileFormat.h"
 #include "Utf16Text.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -28,6 +30,15 @@ QString runFileDialog(LogFileDialog kind, QWidget* parent, QFileDialog*& made,
         made = new QFileDialog(parent);
         made->setObjectName(kind == LogFileDialog::Open ? QStringLiteral("OpenDialog1")
                                                         : QStringLiteral("SaveDialog1"));
+        // The dialog is kept for the next time, so its file-name completer lives on: a name
+        // taken with Enter while the completer offered names left its pop-up on screen, holding
+        // the keyboard and pointer grab. It goes when the dialog does.
+        QFileDialog* dialog = made;
+        QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+            for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+                if (QAbstractItemView* popUp = completer->popup(); popUp && popUp->isVisible())
+                    popUp->hide();
+        });
     }
     QFileDialog& dialog = *made;
     const bool saving = kind == LogFileDialog::Save;

@@ -21,7 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -195,28 +198,40 @@ TEST_F(MainWindowAccessibility, TheMenuOpensFromTheKeyboard) {
     }
 }
 
+TEST_F(MainWindowAccessibility, EveryMenuItemHasItsOwnAccessKey) {
+    for (QMenu* menu : {form->File1, form->Edit1, form->Settings1, form->Help1}) {
+        QSet<QKeySequence> keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            SCOPED_TRACE(item->objectName().toStdString());
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << "a second item on " << key.toString().toStdString();
+            keys.insert(key);
+        }
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(form->Exit1->text()), QKeySequence(Qt::ALT | Qt::Key_X));
+    EXPECT_FALSE(QKeySequence::mnemonic(form->GiveAwayYourOwnBrandedVersion1->text()).isEmpty());
+
+    // Alt+E, then Q: the Edit menu opens and its Quick convert item runs.
+    form->EditFromValue->setFocus();
+    QTimer::singleShot(0, form.get(), [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Q);
+    });
+    QTest::keyClick(form->EditFromValue, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(50);
+    ASSERT_NE(form->FormQuickConvert, nullptr);
+    EXPECT_TRUE(form->FormQuickConvert->isVisible());
+    form->FormQuickConvert->hide();
+}
+
 TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
-    const auto contrast = [](const QColor& a, const QColor& b) {
-        const auto luminance = [](const QColor& c) {
-            const auto channel = [](qreal v) {
-                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-                   0.0722 * channel(c.blueF());
-        };
-        const qreal la = luminance(a) + 0.05, lb = luminance(b) + 0.05;
-        return la > lb ? la / lb : lb / la;
-    };
     const QPalette light = form->palette();
     for (const bool dark : {true, false}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        QPalette palette = light;
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(45, 45, 48));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-            palette.setColor(QPalette::Base, QColor(30, 30, 30));
-            palette.setColor(QPalette::Text, QColor(230, 230, 230));
-        }
+        const QPalette palette = dark ? testsupport::DarkPalette(light) : light;
         form->setPalette(palette);
         QCoreApplication::processEvents();
         for (QLabel* label : {form->LabelFromUnit, form->LabelToUnit, form->LabelConvertFromUnit,
@@ -224,8 +239,23 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             label->ensurePolished();
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = form->palette().color(QPalette::Window);
-            EXPECT_GE(contrast(text, ground), 4.5) << label->objectName().toStdString();
+            EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5)
+                << label->objectName().toStdString();
         }
+        // The factor line's link to the definitions, in the colour it is drawn in.
+        QTextDocument explanation;
+        explanation.setHtml(form->LabelExplanation->text());
+        int links = 0;
+        for (QTextBlock block = explanation.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    ++links;
+                    EXPECT_GE(
+                        testsupport::ContrastRatio(it.fragment().charFormat().foreground().color(),
+                                                   form->palette().color(QPalette::Window)),
+                        4.5);
+                }
+        EXPECT_EQ(links, 1);
         // Quick convert's problem and hint follow the scheme too.
         form->Quickconvert1->trigger();
         TFormQuickConvert* popUp = form->FormQuickConvert;
@@ -236,7 +266,7 @@ TEST_F(MainWindowAccessibility, ADarkSchemeKeepsTextReadable) {
             ASSERT_NE(label, nullptr) << name;
             const QColor text = label->palette().color(QPalette::WindowText);
             const QColor ground = popUp->palette().color(QPalette::Window);
-            EXPECT_GE(contrast(text, ground), 4.5) << name;
+            EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5) << name;
         }
         popUp->hide();
     }

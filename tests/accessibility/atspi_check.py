@@ -53,8 +53,9 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def start_session_bus(folder):
-    """A private session bus in its own process group; returns (process, address)."""
+def start_session_bus(folder, env):
+    """A private session bus in its own process group, with the environment the program gets
+    (the AT-SPI bus launcher it starts on demand inherits it); returns (process, address)."""
     config = os.path.join(folder, "session.conf")
     with open(config, "w") as f:
         f.write("""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -72,7 +73,8 @@ def start_session_bus(folder):
 """ % folder)
     bus = subprocess.Popen(
         ["dbus-daemon", "--nofork", "--print-address=1", "--config-file=" + config],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, start_new_session=True,
+        env=env)
     address = bus.stdout.readline().strip()
     if not address:
         bus.kill()
@@ -117,13 +119,11 @@ def main():
     xvfb = bus = app = None
     try:
         xvfb, display = start_xvfb()
-        bus, address = start_session_bus(folder)
         runtime = os.path.join(folder, "runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ)
         env.update({
             "DISPLAY": display,
-            "DBUS_SESSION_BUS_ADDRESS": address,
             "XDG_RUNTIME_DIR": runtime,
             "HOME": folder,
             "XDG_CONFIG_HOME": os.path.join(folder, "config"),
@@ -137,6 +137,9 @@ def main():
             "QT_ACCESSIBILITY": "1",
         })
         env.pop("QT_QPA_PLATFORMTHEME", None)
+        env.setdefault("PATH", "/usr/sbin:/usr/bin:/sbin:/bin")
+        bus, address = start_session_bus(folder, env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ.update(env)  # this process reads the same bus
 
         # The program keeps its files beside itself: run a copy from the temporary folder,
@@ -176,6 +179,23 @@ def run_checks(process):
                 context.iteration(False)
             time.sleep(0.02)
 
+    def accessibility_bus_state():
+        """What stands between the program and a screen reader, for a failure message."""
+        try:
+            reply = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--reply-timeout=5000",
+                 "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                capture_output=True, text=True, timeout=10)
+            bus = reply.stdout.strip().splitlines()[-1].strip() if reply.returncode == 0 \
+                else "none (%s)" % reply.stderr.strip()
+        except (OSError, subprocess.TimeoutExpired, IndexError) as error:
+            bus = "not asked (%s)" % error
+        try:
+            names = [a.name for a in children(pyatspi.Registry.getDesktop(0)) if a is not None]
+        except Exception as error:  # the registry itself may be what is missing
+            names = ["the registry did not answer: %s" % error]
+        return "accessibility bus: %s; applications on it: %s" % (bus, names or "none")
+
     def wait_for(what, find, timeout=30):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
@@ -190,7 +210,8 @@ def run_checks(process):
                     process.returncode, what,
                     process.stderr.read().decode(errors="replace").strip()))
             pump(0.2)
-        raise RuntimeError("timed out waiting for " + what)
+        raise RuntimeError("timed out after %d s waiting for %s; %s" % (
+            timeout, what, accessibility_bus_state()))
 
     def children(node):
         try:
@@ -246,7 +267,9 @@ def run_checks(process):
                 return app
         return None
 
-    app = wait_for("the program on the accessibility bus", application)
+    # The first start of the accessibility bus and registry, and the program's own start, can
+    # take long on a loaded two-core machine: a minute is allowed for each.
+    app = wait_for("the program on the accessibility bus", application, timeout=60)
 
     def main_window():
         frames = [w for w in children(app) if w is not None and showing(w)]
@@ -256,7 +279,7 @@ def run_checks(process):
             return frames[0]
         return None
 
-    window = wait_for("the main window alone on the screen", main_window, timeout=40)
+    window = wait_for("the main window alone on the screen", main_window, timeout=60)
     describe(window, "main window")
 
     interactive = {"push button", "text", "list", "list item", "combo box", "menu", "menu item",

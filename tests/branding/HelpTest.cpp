@@ -6,11 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 
@@ -131,9 +136,9 @@ TEST(HelpPages, EveryLinkFindsItsPageAndPlace) {
 // lists every unit of the catalogue.
 TEST(HelpPages, IndexAndUnitsCoverTheProgram) {
     const QString index = readPage(BuiltHelp + QStringLiteral("/keyword-index.html"));
-    for (const char* term :
-         {"Restore default settings", "Dravenholm.ini", "mem.dat", "Amend results log window",
-          "Email Results Log", "DRVH files", "Calculate value for entry", "About", "F1"})
+    for (const char* term : {"Restore default settings", "Dravenholm.ini", "mem.dat",
+                             "Amend results log window", "Email Results Log", "DRVH files",
+                             "Calculate value for entry", "About", "F1", "Undo", "Redo"})
         EXPECT_TRUE(index.contains(QString::fromUtf8(term))) << term;
     const QString units = readPage(BuiltHelp + QStringLiteral("/units.html"));
     EXPECT_EQ(units.count(QStringLiteral("<tr><td>")), 331);
@@ -169,4 +174,98 @@ TEST(HelpPages, DefinitionsGiveEveryUnitItsStatusAndSource) {
         EXPECT_TRUE(readPage(BuiltHelp + QString::fromLatin1(linking))
                         .contains(QStringLiteral("href=\"definitions.html\"")))
             << linking;
+}
+
+// Every text of every page reads at 4.5:1 or better against what lies behind it (its own
+// highlight, a table cell's ground, or the page's), in a light and in a dark scheme, and the
+// page takes the scheme's colours when the scheme changes while it is shown.
+TEST(HelpPages, EveryTextIsReadableInALightAndADarkScheme) {
+    ScopedHelpFolder help(BuiltHelp);
+    TFormDravenholmHelp window;
+    QTextBrowser* browser = window.TextBrowserHelp;
+    // Each text fragment of the page shown, against its ground, in the browser's palette.
+    const auto checkPage = [browser] {
+        const QPalette palette = browser->palette();
+        int checked = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text().trimmed().isEmpty())
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const QColor text = format.foreground().style() != Qt::NoBrush
+                                        ? format.foreground().color()
+                                        : palette.color(QPalette::Text);
+                QColor ground = palette.color(QPalette::Base);
+                QTextCursor cursor(browser->document());
+                cursor.setPosition(fragment.position());
+                const QTextTable* table = cursor.currentTable();
+                if (format.background().style() != Qt::NoBrush)
+                    ground = format.background().color();
+                else if (table &&
+                         table->cellAt(cursor).format().background().style() != Qt::NoBrush)
+                    ground = table->cellAt(cursor).format().background().color();
+                else if (block.blockFormat().background().style() != Qt::NoBrush)
+                    ground = block.blockFormat().background().color();
+                EXPECT_GE(testsupport::ContrastRatio(text, ground), 4.5)
+                    << "\"" << fragment.text().left(40).toStdString() << "\" "
+                    << text.name().toStdString() << " on " << ground.name().toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    };
+    const QPalette light = browser->palette();
+    const QStringList pages = QDir(BuiltHelp).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        browser->setPalette(dark ? testsupport::DarkPalette(light) : light);
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            window.showPage(page);
+            checkPage();
+        }
+    }
+    // The scheme switched while a page is shown: the page follows it.
+    SCOPED_TRACE("switched back to light");
+    browser->setPalette(light);
+    checkPage();
+}
+
+// Every picture of the help has a copy at twice its size, and the help window shows that copy
+// (at the plain one's size) on a screen scaled to 150 % or more. This test runs a second time
+// with QT_SCALE_FACTOR=2.
+TEST(HelpPages, PicturesAreSharpOnAScaledScreen) {
+    ScopedHelpFolder help(BuiltHelp);
+    TFormDravenholmHelp window;
+    window.show();
+    const bool scaled = window.TextBrowserHelp->devicePixelRatioF() > 1.0;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QString& page : QDir(BuiltHelp).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        auto matches = image.globalMatch(readPage(BuiltHelp + QLatin1Char('/') + page));
+        while (matches.hasNext()) {
+            const QString name = matches.next().captured(1);
+            SCOPED_TRACE((page + QStringLiteral(": ") + name).toStdString());
+            const QImage plain(BuiltHelp + QLatin1Char('/') + name);
+            ASSERT_FALSE(plain.isNull());
+            const QImage sharp = HelpPictureAtTwiceTheSize(QUrl(name));
+            ASSERT_FALSE(sharp.isNull()) << "no copy at twice the size";
+            EXPECT_EQ(sharp.size(), plain.size() * 2);
+            EXPECT_EQ(sharp.deviceIndependentSize().toSize(), plain.size());
+
+            window.showPage(page);
+            const QVariant shown = window.TextBrowserHelp->loadResource(
+                QTextDocument::ImageResource, window.TextBrowserHelp->source().resolved(name));
+            // The browser hands a file's bytes, or a picture it made.
+            QImage shownImage = shown.userType() == QMetaType::QByteArray
+                                    ? QImage::fromData(shown.toByteArray())
+                                    : shown.value<QImage>();
+            EXPECT_EQ(shownImage.size(), scaled ? plain.size() * 2 : plain.size());
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }

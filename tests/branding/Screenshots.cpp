@@ -1,6 +1,6 @@
 // Writes pictures of the main window, the quick-convert and conversion-table windows, the splash
 // and the help window into a folder, for review and for the help and the README:
-// branding_screenshots <folder>. Run under a real window system (Xvfb) for
+// branding_screenshots <folder> [--dark] (a dark scheme). Run under a real window system (Xvfb) for
 // true fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
 #include "ConversionTableDialog.h"
 #include "Dravenholm_Branding_001.h"
@@ -16,11 +16,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace dravenholm;
@@ -43,9 +45,23 @@ void convert(TFormDravenholm& window, int category, int fromRow, int toRow, cons
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: branding_screenshots <folder>\n");
+    const bool dark = argc > 2 && std::strcmp(argv[2], "--dark") == 0;
+    if (argc < 2 || (argc > 2 && !dark)) {
+        std::fprintf(stderr, "usage: branding_screenshots <folder> [--dark]\n");
         return 2;
+    }
+    if (dark) {
+        // A dark scheme as a desktop hands it to the program.
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(45, 45, 48));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Base, QColor(30, 30, 30));
+        palette.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        palette.setColor(QPalette::Button, QColor(55, 55, 60));
+        palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        palette.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+        QApplication::setPalette(palette);
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());

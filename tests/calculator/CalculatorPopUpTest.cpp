@@ -295,9 +295,9 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
          "Invalid number in file: ", 0, "0"},
         {"infinite", bytesOf(std::numeric_limits<double>::infinity()), 0,
          "Invalid number in file: ", 0, "0"},
-        {"folder", {}, 'f', "File access denied: ", 0, "0"},
+        {"folder", {}, 'f', "File access denied (a folder stands in the place", 0, "0"},
         // A pipe would keep the read waiting for a writer: it is refused unread.
-        {"named pipe", {}, 'p', "File access denied: ", 0, "0"},
+        {"named pipe", {}, 'p', "File access denied (not a regular file): ", 0, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,13 +328,46 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
             boxes_.expect(); // and the write at closing fails the same way
         form_->close();
         EXPECT_FALSE(form_->isVisible());
-        if (c.other == 0) {
-            // Rewritten as exactly 8 bytes (the longer file included).
-            QFile file(memoryFile());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), bytesOf(c.memory));
+        if (c.other != 0) {
+            // With the obstacle gone, the next closing writes the value kept meanwhile.
+            QDir(memoryFile()).removeRecursively();
+            QFile::remove(memoryFile());
+            open();
+            form_->close();
         }
+        // Rewritten as exactly 8 bytes (the longer file included).
+        QFile file(memoryFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytesOf(c.memory));
     }
+}
+
+TEST_F(CalculatorWindow, AMemoryThatCannotBeWrittenIsKeptForTheSession) {
+    QDir().mkpath(memoryFile()); // a folder where the file belongs
+    boxes_.expect();
+    open();
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    pressAll(QStringLiteral("6 MS"));
+    boxes_.clear();
+    boxes_.expect();
+    form_->close();
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    const QString message = boxes_.shown()[0].text;
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(memoryFile()))) << message.toStdString();
+    EXPECT_TRUE(message.contains("keeps its value until Dravenholm closes"))
+        << message.toStdString();
+
+    // Opened again, the calculator shows the kept value and says nothing more.
+    boxes_.clear();
+    open();
+    EXPECT_TRUE(boxes_.shown().empty());
+    EXPECT_EQ(CalculatorMemory, 6);
+    EXPECT_EQ(memoryLabel(), "6");
+    ASSERT_TRUE(QDir(memoryFile()).removeRecursively());
+    form_->close();
+    QFile file(memoryFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytesOf(6));
 }
 
 TEST_F(CalculatorWindow, ReadOnlyMemoryFile) {
@@ -342,15 +375,15 @@ TEST_F(CalculatorWindow, ReadOnlyMemoryFile) {
     QFile::setPermissions(memoryFile(), QFile::ReadOwner | QFile::ReadUser);
     if (QFileInfo(memoryFile()).isWritable())
         GTEST_SKIP() << "the permissions do not bind this user";
-    boxes_.expect();
+    // Read as it is; only the write at closing fails, and says why.
     open();
-    EXPECT_EQ(CalculatorMemory, 0);
-    ASSERT_EQ(boxes_.shown().size(), 1u);
-    EXPECT_TRUE(boxes_.shown()[0].text.startsWith("File access denied: "));
+    EXPECT_TRUE(boxes_.shown().empty());
+    EXPECT_EQ(CalculatorMemory, 4);
     boxes_.expect();
     form_->close();
     EXPECT_FALSE(form_->isVisible());
-    ASSERT_EQ(boxes_.shown().size(), 2u);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_TRUE(boxes_.shown()[0].text.startsWith("File access denied (the file is read-only): "));
     QFile file(memoryFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytesOf(4)); // left as it was

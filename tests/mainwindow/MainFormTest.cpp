@@ -808,10 +808,9 @@ TEST_F(MainWindow, TheFactorLineSaysHowExactItIsAndWhereItComesFrom) {
         form->CalculateResult();
         const std::string what = std::string(c.from) + " -> " + c.to;
         const QString text = form->LabelExplanation->text();
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("<br>%1 &middot; <a href=\"definitions.html#u%2\">")
-                              .arg(QString::fromUtf8(c.word))
-                              .arg(c.fromUnit)))
+        EXPECT_TRUE(text.contains(QStringLiteral("<br>%1 &middot; <a href=\"definitions.html#u%2\"")
+                                      .arg(QString::fromUtf8(c.word))
+                                      .arg(c.fromUnit)))
             << what << ": " << text.toStdString();
         for (const QString& tip : {form->LabelExplanation->toolTip(), form->EditToValue->toolTip()})
             EXPECT_TRUE(tip.contains(QString::fromUtf8(c.definition))) << what << ":\n"
@@ -1122,7 +1121,8 @@ TEST_F(MainWindow, ControlsAndMenuItemsCarryTheirNamesCaptionsAndHints) {
     for (const Named& i : items) {
         auto* action = form->findChild<QAction*>(QLatin1String(i.name));
         ASSERT_NE(action, nullptr) << i.name;
-        EXPECT_EQ(action->text(), i.text);
+        // As shown: an access key's "&" is no letter of the text.
+        EXPECT_EQ(QString(action->text()).remove(QLatin1Char('&')), i.text);
     }
     EXPECT_EQ(form->Contents1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Dravenholm"));

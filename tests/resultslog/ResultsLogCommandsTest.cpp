@@ -2,6 +2,7 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CalculatorPopUp.h"
+#include "ConversionTableDialog.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
 #include "LogControl.h"
@@ -13,26 +14,35 @@
 #include "MailProgram.h"
 #include "NoSplash.h"
 #include "QtTestSupport.h"
+#include "QuickConvert.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <functional>
+#include <ostream>
 
 #include <sys/stat.h>
 
@@ -475,4 +485,256 @@ TEST_F(ResultsLogCommands, MailHandsTheWholeLogToTheMailProgram) {
     }
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(LogLines(log()), QStringList({line, "second"}));
+}
+
+namespace {
+
+// The log as far as Undo must bring it back.
+struct LogState {
+    QString text;
+    QStringList lines;
+    int rows = 0;
+    bool operator==(const LogState&) const = default;
+};
+
+void PrintTo(const LogState& s, std::ostream* out) {
+    PrintTo(s.text, out);
+    *out << " (" << s.rows << " rows)";
+}
+
+LogState StateOf(const QPlainTextEdit* log) {
+    return {LogText(log), LogLines(log), log->document()->blockCount()};
+}
+
+// What a menu item shows: its text without the access key's mark.
+QString Shown(const QAction* item) {
+    return QString(item->text()).remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+TEST_F(ResultsLogCommands, UndoAndRedoSitAtTheTopOfTheEditMenu) {
+    const QList<QAction*> items = window.Edit1->actions();
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items[0], window.Undo1);
+    EXPECT_EQ(items[1], window.Redo1);
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3], window.Clearresultslog1);
+    const struct {
+        QAction* item;
+        const char* name;
+        QString text;
+        QList<QKeySequence> keys;
+    } expected[] = {
+        {window.Undo1, "Undo1", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {window.Redo1,
+         "Redo1",
+         "&Redo",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(e.item->objectName(), e.name);
+        EXPECT_EQ(e.item->text(), e.text);
+        EXPECT_FALSE(e.item->isEnabled()) << "nothing to undo or redo yet";
+        EXPECT_EQ(e.item->shortcuts(), e.keys);
+        EXPECT_EQ(e.item->shortcutContext(), Qt::WindowShortcut);
+        EXPECT_EQ(QKeySequence::mnemonic(e.item->text()),
+                  QKeySequence(Qt::ALT | QChar(e.text.at(1)).unicode()));
+    }
+    EXPECT_FALSE(log()->document()->isUndoRedoEnabled());
+
+    // The keys reach them from the log and from the entry's neighbours.
+    AppendLogLine(log(), "kept");
+    click(window.BitBtnAddToResultsLog);
+    const QString added = LogText(log());
+    log()->setFocus();
+    QTest::keyClick(log(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LogText(log()), "kept\r\n");
+    QTest::keyClick(log(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(LogText(log()), added);
+    QTest::keyClick(window.BitBtnNewLog, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LogText(log()), "kept\r\n");
+    QTest::keyClick(log(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(LogText(log()), added);
+
+    // In the entry too, where they type nothing.
+    window.EditFromValue->setFocus();
+    const QString entry = window.EditFromValue->text();
+    QTest::keyClick(window.EditFromValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LogText(log()), "kept\r\n");
+    QTest::keyClick(window.EditFromValue, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(LogText(log()), added);
+    EXPECT_EQ(window.EditFromValue->text(), entry);
+}
+
+// Each command that changes the log is one step: Undo brings the log back as it was before,
+// Redo as it was after, and the items name the command.
+TEST_F(ResultsLogCommands, EachCommandIsOneStepOfUndoAndRedo) {
+    {
+        QFile out(file("opened.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("from the file\r\n\r\nlast\xE2\x80\xA8with a separator\r\n");
+    }
+    const QString breaks = QStringLiteral("note\rwith\nbreaks\u2029");
+    TFormDravenholm_LogText* amendDialog = FormDravenholm_LogText();
+    ScopedCalculatorOpener calculator([](int, int) {
+        CalculatorAccepted = true;
+        CalculatorResult = 0.5;
+    });
+    const auto runTable = [&](const QString& count) {
+        QTimer::singleShot(0, &window, [&, count] {
+            auto* dialog = qobject_cast<ConversionTableDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->EditStart->setText("1");
+            dialog->EditStep->setText("1");
+            dialog->RadioButtonCount->setChecked(true);
+            dialog->EditCount->setText(count);
+            dialog->CheckBoxHeading->setChecked(true);
+            QTest::mouseClick(dialog->ButtonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QTimer::singleShot(0, dialog, &QDialog::reject); // never left hanging
+        });
+        window.Conversiontable1->trigger();
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } commands[] = {
+        {"Add to Results Log", [&] { click(window.BitBtnAddToResultsLog); }},
+        {"Calculate entry for Results Log", [&] { click(window.BitBtnCalculatorStringToLog); }},
+        {"Conversion table", [&] { runTable("3"); }},
+        {"Convert pasted values",
+         [&] {
+             QGuiApplication::clipboard()->setText("1\n2,5\nx");
+             boxes.expect();
+             window.Convertpastedvalues1->trigger();
+         }},
+        {"Convert pasted values and copy as columns",
+         [&] {
+             QGuiApplication::clipboard()->setText("7");
+             boxes.expect();
+             window.Convertpastedvaluesascolumns1->trigger();
+         }},
+        {"Clear Results log",
+         [&] {
+             boxes.expect(BoxAnswer::Yes);
+             click(window.BitBtnNewLog);
+         }},
+        {"Edit text in Results Log",
+         [&] {
+             QTimer::singleShot(0, amendDialog, [&] {
+                 QTextCursor start(amendDialog->Memo_TextToResultsLog->document());
+                 amendDialog->Memo_TextToResultsLog->setTextCursor(start);
+                 QTest::keyClicks(amendDialog->Memo_TextToResultsLog, "amended ");
+                 click(amendDialog->BitBtn_AddTextToResultsLog);
+             });
+             window.AddnotetoResultsLog1->trigger();
+         }},
+        {"Open Results Log file",
+         [&] {
+             chosen = file("opened.DRVH");
+             window.Openresultslogfile1->trigger();
+         }},
+        {"Delete selected text in Results Log",
+         [&] {
+             QTextCursor selection(log()->document());
+             selection.setPosition(2);
+             selection.setPosition(12, QTextCursor::KeepAnchor);
+             log()->setTextCursor(selection);
+             click(window.BitBtnDeleteLogLine);
+         }},
+        {"Add to Results Log",
+         [&] {
+             window.MakeQuickConvert();
+             window.FormQuickConvert->EditQuery->setText("1 MPa to psi");
+             window.FormQuickConvert->ButtonAddToLogClick();
+         }},
+    };
+    // Each from a log that ends with a break and from one that does not.
+    for (const bool endsWithBreak : {true, false}) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(c.name) + (endsWithBreak ? "" : ", no final break"));
+            ClearLog(log());
+            AppendLogLines(log(), {"1 m = 3.28 ft", breaks, "", "2 m = 6.56 ft"});
+            if (!endsWithBreak)
+                SetLogText(log(), LogText(log()) + "no break");
+            const LogState before = StateOf(log());
+            c.command();
+            const LogState after = StateOf(log());
+            ASSERT_NE(after, before);
+            EXPECT_EQ(Shown(window.Undo1), QStringLiteral("Undo ") + c.name);
+            EXPECT_TRUE(window.Undo1->isEnabled());
+            EXPECT_EQ(window.Redo1->text(), "&Redo");
+            EXPECT_FALSE(window.Redo1->isEnabled());
+
+            window.Undo1->trigger();
+            EXPECT_EQ(StateOf(log()), before);
+            EXPECT_EQ(Shown(window.Redo1), QStringLiteral("Redo ") + c.name);
+            EXPECT_TRUE(window.Redo1->isEnabled());
+            window.Redo1->trigger();
+            EXPECT_EQ(StateOf(log()), after);
+            EXPECT_FALSE(window.Redo1->isEnabled());
+            EXPECT_FALSE(log()->document()->isUndoRedoEnabled());
+        }
+    }
+}
+
+TEST_F(ResultsLogCommands, ANewCommandDropsTheRedoStepsAndSavingKeepsTheHistory) {
+    click(window.BitBtnAddToResultsLog);
+    const QString one = LogText(log());
+    click(window.BitBtnAddToResultsLog);
+    const QString two = LogText(log());
+    chosen = file("saved.DRVH");
+    click(window.BitBtnSaveLogFile);
+    EXPECT_EQ(Shown(window.Undo1), "Undo Add to Results Log");
+
+    window.Undo1->trigger();
+    window.Undo1->trigger();
+    EXPECT_EQ(LogText(log()), "");
+    EXPECT_FALSE(window.Undo1->isEnabled());
+    EXPECT_EQ(window.Undo1->text(), "&Undo");
+    window.Redo1->trigger();
+    EXPECT_EQ(LogText(log()), one);
+    EXPECT_EQ(Shown(window.Redo1), "Redo Add to Results Log");
+
+    boxes.expect(BoxAnswer::Yes);
+    window.Clearresultslog1->trigger();
+    EXPECT_FALSE(window.Redo1->isEnabled()) << "the second add cannot come back after a clear";
+    EXPECT_EQ(Shown(window.Undo1), "Undo Clear Results log");
+    window.Redo1->trigger(); // disabled: nothing happens
+    EXPECT_EQ(LogText(log()), "");
+    window.Undo1->trigger();
+    EXPECT_EQ(LogText(log()), one);
+    EXPECT_NE(LogText(log()), two);
+
+    // Commands that change nothing are no steps: a refused clear, a delete without a selection.
+    boxes.expect(BoxAnswer::No);
+    click(window.BitBtnNewLog);
+    click(window.BitBtnDeleteLogLine);
+    EXPECT_EQ(Shown(window.Redo1), "Redo Clear Results log");
+    EXPECT_EQ(Shown(window.Undo1), "Undo Add to Results Log");
+}
+
+TEST_F(ResultsLogCommands, ALargeTableIsUndoneInOneStep) {
+    AppendLogLine(log(), "before the table");
+    const LogState before = StateOf(log());
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<ConversionTableDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->EditStart->setText("1");
+        dialog->EditStep->setText("1");
+        dialog->RadioButtonCount->setChecked(true);
+        dialog->EditCount->setText("10000");
+        dialog->CheckBoxHeading->setChecked(true);
+        QTest::mouseClick(dialog->ButtonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    window.Conversiontable1->trigger();
+    const LogState after = StateOf(log());
+    ASSERT_EQ(after.lines.size(), 1 + 1 + 10000); // the heading too
+    window.Undo1->trigger();
+    EXPECT_EQ(StateOf(log()), before);
+    EXPECT_FALSE(window.Undo1->isEnabled());
+    window.Redo1->trigger();
+    EXPECT_EQ(StateOf(log()), after);
 }

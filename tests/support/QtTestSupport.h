@@ -6,6 +6,8 @@
 #include "OpenExternal.h"
 #include "Paths.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -41,6 +43,13 @@ private:
     QTemporaryDir dir_;
     platform::ScopedDataFolder scope_;
 };
+
+// The contrast ratio of two colours as WCAG defines it, from 1 (none) to 21 (black on white);
+// normal text needs at least 4.5.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// A dark scheme's palette: light text on dark grounds, the rest as in `light`.
+QPalette DarkPalette(const QPalette& light);
 
 // Stands in for the desktop's open service: records the addresses handed to it and answers
 // with a fixed result.
