@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
             return usage();
     }
     // Numbers as the command line writes them, from the same environment.
-    const cli::EnvironmentLocale locale = cli::ReadEnvironmentLocale(std::getenv);
-    SetNumberFormat(locale.numbers);
-    settings.options.spelling = locale.englishUS ? Spelling::USA : Spelling::Europe;
+    settings.options.spelling = cli::UseEnvironmentLocale(std::getenv);
     settings.iconName = QString::fromLatin1(AppId);
     const QString openWith = qEnvironmentVariable("DRAVENHOLM_SEARCH_OPEN_WITH");
     settings.openProgram =

@@ -88,13 +88,13 @@ protected:
     }
 
     // The environment of the bus and so of the service it starts: no display of any kind.
-    QProcessEnvironment environment() const {
+    QProcessEnvironment environment(const QString& locale = QStringLiteral("en_GB.UTF-8")) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
                                  "LC_NUMERIC", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
         environment.insert(QStringLiteral("HOME"), folder_.path());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
         environment.insert(QStringLiteral("DRAVENHOLM_SEARCH_OPEN_WITH"), opener_);
@@ -372,6 +372,34 @@ TEST_F(SearchServiceTest, TheServiceEndsWhenIdleAndCallsKeepItUp) {
     // The next call starts it again from its service file.
     EXPECT_EQ(resultSet({QStringLiteral("1 in to cm")}).size(), 1);
     EXPECT_NE(servicePid(), pid);
+}
+
+TEST_F(SearchServiceTest, NumbersAndSpellingFollowTheSessionsLocale) {
+    startBus();
+    struct Case {
+        const char* locale;
+        QString query, text;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", QStringLiteral("2,5 ft in cm"),
+         QStringLiteral("2,5 ft (feet) = 76,200000 cm (centimetre)")},
+        {"en_US.UTF-8", QStringLiteral("2.5 m in cm"),
+         QStringLiteral("2.5 m (meter) = 250.000000 cm (centimeter)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcess service;
+        service.setProcessEnvironment(environment(QString::fromLatin1(c.locale)));
+        service.setProcessChannelMode(QProcess::ForwardedChannels);
+        service.start(QStringLiteral(DRAVENHOLM_SEARCH_PROGRAM));
+        ASSERT_TRUE(waitFor([&] { return serviceRunning(); }));
+        const QList<RemoteMatch> found = match(c.query);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].text, c.text);
+        service.terminate();
+        ASSERT_TRUE(service.waitForFinished(10000));
+        ASSERT_TRUE(waitFor([&] { return !serviceRunning(); }));
+    }
 }
 
 TEST_F(SearchServiceTest, TheInstalledFilesStartTheInstalledService) {
