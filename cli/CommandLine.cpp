@@ -313,6 +313,7 @@ LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
     switch (converted.status) {
     case QueryResultStatus::Converted:
         result.text = std::move(converted.result);
+        result.line = std::move(converted.line);
         return result;
     case QueryResultStatus::Refused:
         return fail(ExitInvalidValue, std::move(converted.message));

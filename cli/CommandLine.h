@@ -58,10 +58,12 @@ struct ConvertOptions {
     int fraction = 0; // the last unit as the nearest 1/fraction; 0 for decimals
 };
 
-// One query converted: status 0 with the result text, or the status and the message.
+// One query converted: status 0 with the result text and the results log's line for it
+// ("350 °Fahrenheit = 176.666667 °Celsius"), or the status and the message.
 struct LineResult {
     int status = ExitSuccess;
     std::string text;
+    std::string line;
     std::string message;
 };
 

@@ -130,4 +130,10 @@ EnvironmentLocale ReadEnvironmentLocale(const EnvironmentReader& variable) {
     return locale;
 }
 
+Spelling UseEnvironmentLocale(const EnvironmentReader& variable) {
+    const EnvironmentLocale locale = ReadEnvironmentLocale(variable);
+    SetNumberFormat(locale.numbers);
+    return locale.englishUS ? Spelling::USA : Spelling::Europe;
+}
+
 } // namespace dravenholm::cli

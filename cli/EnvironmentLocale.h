@@ -4,6 +4,7 @@
 // and the window write numbers alike. Names are looked up in a table made at build time from
 // Qt's locale data.
 
+#include "Dravenholm_Units.h"
 #include "NumberFormat.h"
 
 #include <functional>
@@ -32,5 +33,9 @@ struct EnvironmentLocale {
 // or otherwise (unless the locale is C or POSIX). `variable` reads the environment.
 using EnvironmentReader = std::function<const char*(const char*)>;
 EnvironmentLocale ReadEnvironmentLocale(const EnvironmentReader& variable);
+
+// The environment's locale taken for the process, as the command line and the desktop search
+// take it: its number format set process-wide; gives the spelling chosen for it.
+Spelling UseEnvironmentLocale(const EnvironmentReader& variable);
 
 } // namespace dravenholm::cli

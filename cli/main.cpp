@@ -38,10 +38,8 @@ std::string windowProgram(const char* argv0) {
 int main(int argc, char** argv) {
     using namespace dravenholm;
     if (cli::IsCommandLine(argc, argv)) {
-        const cli::EnvironmentLocale locale = cli::ReadEnvironmentLocale(std::getenv);
-        SetNumberFormat(locale.numbers);
-        return cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                   locale.englishUS ? Spelling::USA : Spelling::Europe, stdin,
+        const Spelling spelling = cli::UseEnvironmentLocale(std::getenv);
+        return cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), spelling, stdin,
                                    stdout, stderr);
     }
     if (!cli::DisplayIsGiven(argc, argv)) {

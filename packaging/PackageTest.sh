@@ -95,13 +95,21 @@ for path in /usr/bin/dravenholm $program /usr/lib/dravenholm/Help/contents.html 
   /usr/share/applications/example.dravenholm.Dravenholm.desktop \
   /usr/share/icons/hicolor/48x48/apps/example.dravenholm.Dravenholm.png \
   /usr/share/metainfo/example.dravenholm.Dravenholm.metainfo.xml \
+  /usr/lib/dravenholm/dravenholm-search \
+  /usr/share/dbus-1/services/example.dravenholm.Dravenholm.SearchProvider.service \
+  /usr/share/gnome-shell/search-providers/example.dravenholm.Dravenholm.search-provider.ini \
+  /usr/share/krunner/dbusplugins/example.dravenholm.Dravenholm.desktop \
   /usr/share/doc/dravenholm/copyright; do
   [ -e "$root$path" ] || fail "$path is not installed"
 done
 grep -qx 'Exec=/usr/bin/dravenholm' "$root/usr/share/applications/example.dravenholm.Dravenholm.desktop" ||
   fail "the desktop entry does not start /usr/bin/dravenholm"
-# Every library the program links is there, and the platform plugin Qt loads at start.
+grep -qx 'Exec=/usr/lib/dravenholm/dravenholm-search' \
+  "$root/usr/share/dbus-1/services/example.dravenholm.Dravenholm.SearchProvider.service" ||
+  fail "the D-Bus service file does not start /usr/lib/dravenholm/dravenholm-search"
+# Every library the programs link is there, and the platform plugin Qt loads at start.
 missing=$(in_root ldd "$program" | grep 'not found' || true)
+missing+=$(in_root ldd /usr/lib/dravenholm/dravenholm-search | grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries missing in the root: $missing"
 ls "$root"/usr/lib/*/qt6/plugins/platforms/libqxcb.so >/dev/null 2>&1 ||
   fail "Qt's xcb platform plugin is not installed"

@@ -17,7 +17,7 @@ seconds=$1
 shift
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(logfile settings memoryfile numericentry numbertext calculatorkeys query)
+  targets=(logfile settings memoryfile numericentry numbertext calculatorkeys query searchanswers)
 fi
 
 build=build/fuzz

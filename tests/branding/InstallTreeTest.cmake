@@ -2,8 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Installs the build into a temporary prefix and checks the layout a desktop user gets:
 # the program with Help/ beside it, a link on the search path, the desktop entry, the icons
 # and AppStream metadata that validates.
-if(NOT BUILD_DIR OR NOT APP_ID)
-  message(FATAL_ERROR "BUILD_DIR and APP_ID are required")
+if(NOT BUILD_DIR OR NOT APP_ID OR NOT SEARCH_BUS_NAME)
+  message(FATAL_ERROR "BUILD_DIR, APP_ID and SEARCH_BUS_NAME are required")
 endif()
 
 if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
@@ -119,6 +119,37 @@ endforeach()
 require_file("${prefix}/share/icons/hicolor/scalable/apps/${APP_ID}.svg"
              "the scalable icon is missing")
 require_file("${prefix}/share/man/man1/dravenholm.1" "the manual page is missing")
+
+# The desktop search: the service beside the program, without the window's libraries, and the
+# files by which the session bus, GNOME Shell and KRunner find it.
+set(search "${prefix}/lib/dravenholm/dravenholm-search")
+require_file("${search}" "the search service is missing")
+if(EXISTS "${search}" AND readelf)
+  execute_process(COMMAND ${readelf} -d "${search}" OUTPUT_VARIABLE dynamic)
+  if(dynamic MATCHES "NEEDED[^\n]*libQt6(Gui|Widgets)")
+    list(APPEND failures "the search service loads Qt's GUI libraries")
+  endif()
+endif()
+set(bus_service "${prefix}/share/dbus-1/services/${SEARCH_BUS_NAME}.service")
+require_file("${bus_service}" "the search service's D-Bus service file is missing")
+if(EXISTS "${bus_service}")
+  file(STRINGS "${bus_service}" service_lines)
+  if(NOT "Exec=${search}" IN_LIST service_lines OR NOT "Name=${SEARCH_BUS_NAME}" IN_LIST service_lines)
+    list(APPEND failures "the D-Bus service file does not start the installed search service")
+  endif()
+endif()
+set(provider "${prefix}/share/gnome-shell/search-providers/${APP_ID}.search-provider.ini")
+require_file("${provider}" "the GNOME Shell search provider file is missing")
+if(EXISTS "${provider}")
+  file(STRINGS "${provider}" provider_lines)
+  foreach(line "DesktopId=${APP_ID}.desktop" "BusName=${SEARCH_BUS_NAME}" "Version=2")
+    if(NOT line IN_LIST provider_lines)
+      list(APPEND failures "the search provider file lacks ${line}")
+    endif()
+  endforeach()
+endif()
+require_file("${prefix}/share/krunner/dbusplugins/${APP_ID}.desktop"
+             "the KRunner plugin file is missing")
 
 set(metainfo "${prefix}/share/metainfo/${APP_ID}.metainfo.xml")
 require_file("${metainfo}" "the AppStream metadata is missing")
