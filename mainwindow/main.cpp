@@ -93,7 +93,10 @@ int main(int argc, char** argv) {
 
     // The font configuration is read beside the application object's making.
     platform::FontConfigurationWarmUp fontConfiguration;
-    platform::Application app(argc, argv);
+    // The query is the user's text, not options for Qt: "-reverse" typed into the desktop's
+    // search must not turn the window right to left.
+    int toolkitArgc = cli::IsWindowQuery(argc, argv) ? 1 : argc;
+    platform::Application app(toolkitArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
     platform::ApplySystemNumberFormat();
