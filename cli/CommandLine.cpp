@@ -126,7 +126,11 @@ void message(std::FILE* err, std::string_view text) {
 }
 
 int usage(std::FILE* err, std::string_view text) {
-    message(err, std::string(text) + "\nTry 'dravenholm --help'.");
+    message(err, text);
+    // The help's usage lines, and where the rest is.
+    const std::size_t usageEnd = HelpText.find("\n\n");
+    std::fwrite(HelpText.data(), 1, usageEnd, err);
+    writeLine(err, "\nTry 'dravenholm --help' for the options.");
     return ExitUsage;
 }
 

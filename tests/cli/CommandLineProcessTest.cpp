@@ -150,7 +150,10 @@ TEST_F(CommandLineProcessTest, PrefixesPartsAndFractions) {
 TEST_F(CommandLineProcessTest, UsageNoDisplayAndUnusualInput) {
     const Outcome bogus = run({"--bogus"});
     EXPECT_EQ(bogus.status, 2);
-    EXPECT_TRUE(bogus.err.contains(QStringLiteral("unknown option \"--bogus\"")));
+    EXPECT_TRUE(bogus.err.startsWith(QStringLiteral("dravenholm: unknown option \"--bogus\"\n")));
+    EXPECT_TRUE(bogus.err.contains(QStringLiteral("\nUsage: dravenholm --convert QUERY")))
+        << bogus.err.toStdString();
+    EXPECT_TRUE(bogus.out.isEmpty());
     const Outcome window = run({});
     EXPECT_EQ(window.status, 4); // not an abort in the platform layer
     EXPECT_TRUE(window.err.startsWith(QStringLiteral("dravenholm: no display")))
