@@ -2,6 +2,7 @@
 
 #include "DravenholmVersion.h"
 
+#include "AsciiCase.h"
 #include "Explain.h"
 #include "Query.h"
 #include "QueryResult.h"
@@ -75,14 +76,6 @@ namespace {
 
 const char* const ProgramName = "dravenholm";
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string quoted(std::string_view text) {
     std::string out = "\"";
     out.append(text).append("\"");
@@ -147,14 +140,14 @@ int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std:
         return ExitSuccess;
     }
     // The category by its name, or by the beginning of its name when only one begins so.
-    const std::string wanted = lowered(category);
+    const std::string wanted = AsciiLowered(category);
     std::vector<int> found;
     for (int c = 0; c < CategoryCount; ++c)
-        if (lowered(CategoryNames[c]) == wanted)
+        if (AsciiLowered(CategoryNames[c]) == wanted)
             found = {c};
     if (found.empty())
         for (int c = 0; c < CategoryCount; ++c)
-            if (lowered(CategoryNames[c]).starts_with(wanted))
+            if (AsciiLowered(CategoryNames[c]).starts_with(wanted))
                 found.push_back(c);
     if (found.size() != 1) {
         std::string text = quoted(category);
@@ -396,7 +389,7 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
         } else if (name == "--format") {
             convertOptionGiven = true;
             takeValue(false);
-            const std::string format = lowered(value);
+            const std::string format = AsciiLowered(value);
             if (format == "fixed")
                 options.format = ResultFormat::Fixed;
             else if (format == "number")
@@ -417,7 +410,7 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
             options.fraction = fraction;
         } else if (name == "--spelling") {
             takeValue(false);
-            const std::string spelling = lowered(value);
+            const std::string spelling = AsciiLowered(value);
             if (spelling == "europe")
                 options.spelling = Spelling::Europe;
             else if (spelling == "usa")

@@ -1,5 +1,7 @@
 #include "EnvironmentLocale.h"
 
+#include "AsciiCase.h"
+
 #include <algorithm>
 #include <string>
 
@@ -38,11 +40,7 @@ std::string caseOf(std::string_view text, bool upperFirst, bool upperRest) {
     std::string result(text);
     for (std::size_t i = 0; i < result.size(); ++i) {
         const bool upper = i == 0 ? upperFirst : upperRest;
-        char& c = result[i];
-        if (upper && c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        else if (!upper && c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+        result[i] = upper ? AsciiUpper(result[i]) : AsciiLower(result[i]);
     }
     return result;
 }

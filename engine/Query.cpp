@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "AsciiCase.h"
 #include "NumberFormat.h"
 #include "NumberReading.h"
 #include "NumberText.h"
@@ -21,10 +22,6 @@ constexpr std::size_t MaxUnitNameBytes = 256;
 // Names in messages are cut to this many bytes.
 constexpr std::size_t MaxShownNameBytes = 60;
 
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
@@ -35,7 +32,7 @@ bool isSeparatorWord(std::string_view word) {
             continue;
         bool same = true;
         for (std::size_t i = 0; i < word.size() && same; ++i)
-            same = lower(word[i]) == separator[i];
+            same = AsciiLower(word[i]) == separator[i];
         if (same)
             return true;
     }
@@ -491,7 +488,7 @@ struct ExtendedReader {
              (i + 1 == text.size() || isSpace(text[i + 1]) || isDigitAt(text, i + 1))))
             return false;
         const std::string_view word = text.substr(i, wordEnd(i) - i);
-        return !isSeparatorWord(word) || (first && word.size() == 2 && lower(word[0]) == 'i');
+        return !isSeparatorWord(word) || (first && word.size() == 2 && AsciiLower(word[0]) == 'i');
     }
 
     // The longest run of words from here that names a unit, in the lists or beyond them.
@@ -689,7 +686,7 @@ bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
     if (reader.at < text.size()) {
         const std::size_t end = reader.wordEnd(reader.at);
         const std::string_view word = text.substr(reader.at, end - reader.at);
-        if (isSeparatorWord(word) && !(word.size() == 2 && lower(word[0]) == 'i' &&
+        if (isSeparatorWord(word) && !(word.size() == 2 && AsciiLower(word[0]) == 'i' &&
                                        text.find_first_not_of(" \t", end) == std::string::npos))
             reader.at = end;
         else if (const std::size_t arrow = arrowLength(text, reader.at))

@@ -4,6 +4,7 @@
 #include "UnitAliases.h"
 
 #include "AliasIndex.h"
+#include "AsciiCase.h"
 #include "UnitTable.h"
 
 #include <algorithm>
@@ -19,30 +20,16 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The same text but for the case of the letters A-Z.
-bool equalsFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 // Words that mean the same time unit, as they are compared.
 std::string_view timeWord(std::string_view word) {
     for (std::string_view s : {"sec", "secs", "second", "seconds"})
-        if (equalsFolded(word, s))
+        if (EqualsIgnoringAsciiCase(word, s))
             return "s";
     for (std::string_view m : {"mins", "minute", "minutes"})
-        if (equalsFolded(word, m))
+        if (EqualsIgnoringAsciiCase(word, m))
             return "min";
     for (std::string_view h : {"hr", "hrs", "hour", "hours"})
-        if (equalsFolded(word, h))
+        if (EqualsIgnoringAsciiCase(word, h))
             return "h";
     return word;
 }
@@ -151,9 +138,7 @@ std::string singular(std::string_view key) {
         while (end < key.size() && isLetter(key[end]))
             ++end;
         std::string_view word = key.substr(i, end - i);
-        std::string folded(word);
-        for (char& c : folded)
-            c = lower(c);
+        const std::string folded = AsciiLowered(word);
         const std::string_view w = folded;
         if (w.size() > 3 && w.back() == 's' && !w.ends_with("ss") && !w.ends_with("us")) {
             const bool es = w.ends_with("ches") || w.ends_with("shes") || w.ends_with("xes");
@@ -341,7 +326,7 @@ bool anotherCaseCouldMeanOther(std::string_view typed, std::string_view entry, U
         // prefixed SI symbol, else a word that no SI symbol is.
         int ownMeaning = own.size() == entry.size() ? d.classOf[unit] : siMeaning(own);
         for (const SiSpelling& si : siSpellings()) {
-            if (si.spelling == own || !equalsFolded(si.spelling, part))
+            if (si.spelling == own || !EqualsIgnoringAsciiCase(si.spelling, part))
                 continue;
             if (ownMeaning < 0 || si.meaning != ownMeaning)
                 return true;
@@ -367,7 +352,7 @@ std::string UnitNameKey(std::string_view text, bool foldCase) {
         const std::string_view word(plain.data() + i, end - i);
         const bool standsAlone =
             (i == 0 || plain[i - 1] == ' ') && (end == plain.size() || plain[end] == ' ');
-        if (standsAlone && i > 0 && end < plain.size() && equalsFolded(word, "per")) {
+        if (standsAlone && i > 0 && end < plain.size() && EqualsIgnoringAsciiCase(word, "per")) {
             // "miles per hour": "/" takes the word and both spaces.
             if (!out.empty() && out.back() == ' ')
                 out.pop_back();
@@ -380,7 +365,7 @@ std::string UnitNameKey(std::string_view text, bool foldCase) {
     }
     if (foldCase)
         for (char& c : out)
-            c = lower(c);
+            c = AsciiLower(c);
     return out;
 }
 
@@ -509,7 +494,7 @@ std::unique_ptr<BuiltAliasIndex> BuildAliasIndex() {
         std::string& cased = built->texts.emplace_back(UnitNameKey(text, false));
         std::string& key = built->texts.emplace_back(cased);
         for (char& c : key)
-            c = lower(c);
+            c = AsciiLower(c);
         built->entries.push_back({key, cased, unit, anyCase});
         return std::string_view(key);
     };

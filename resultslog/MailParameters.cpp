@@ -1,29 +1,15 @@
 #include "MailParameters.h"
 
+#include "AsciiCase.h"
+
 namespace dravenholm {
-
-namespace {
-
-char16_t foldCase(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (foldCase(a[i]) != foldCase(b[i]))
-            return false;
-    return true;
-}
-
-} // namespace
 
 int MailParameters::indexOfName(std::u16string_view name) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const std::u16string_view entry = entries_[i];
         const size_t separator = entry.find(u'=');
-        if (separator != std::u16string_view::npos && sameName(entry.substr(0, separator), name))
+        if (separator != std::u16string_view::npos &&
+            EqualsIgnoringAsciiCase(entry.substr(0, separator), name))
             return int(i);
     }
     return -1;
