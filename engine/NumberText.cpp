@@ -2,6 +2,7 @@
 
 #include "EngineErrors.h"
 #include "NumberFormat.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -235,18 +236,8 @@ struct TextOut {
     }
     // A UTF-16 code unit (a separator) as UTF-8; 0 writes nothing.
     void separator(char16_t c) {
-        if (c == 0)
-            return;
-        if (c < 0x80) {
-            put(static_cast<char>(c));
-        } else if (c < 0x800) {
-            put(static_cast<char>(0xC0 | (c >> 6)));
-            put(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            put(static_cast<char>(0xE0 | (c >> 12)));
-            put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            put(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        if (c != 0)
+            p = text::PutUtf8(c, p);
     }
 };
 

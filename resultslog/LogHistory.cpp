@@ -1,5 +1,7 @@
 #include "LogHistory.h"
 
+#include "TextEncoding.h"
+
 #include <utility>
 
 namespace dravenholm::resultslog {
@@ -8,37 +10,10 @@ namespace {
 
 constexpr unsigned char LineEnd = 0xFF;
 
-bool isHigh(char16_t u) {
-    return u >= 0xD800 && u < 0xDC00;
-}
-bool isLow(char16_t u) {
-    return u >= 0xDC00 && u < 0xE000;
-}
-
 } // namespace
 
 void PackedLines::add(std::u16string_view line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char16_t u = line[i];
-        if (u < 0x80) {
-            bytes_ += char(u);
-        } else if (u < 0x800) {
-            bytes_ += char(0xC0 | (u >> 6));
-            bytes_ += char(0x80 | (u & 0x3F));
-        } else if (isHigh(u) && i + 1 < line.size() && isLow(line[i + 1])) {
-            const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (line[i + 1] - 0xDC00);
-            bytes_ += char(0xF0 | (c >> 18));
-            bytes_ += char(0x80 | ((c >> 12) & 0x3F));
-            bytes_ += char(0x80 | ((c >> 6) & 0x3F));
-            bytes_ += char(0x80 | (c & 0x3F));
-            ++i;
-        } else {
-            // Any other unit, a lone surrogate too, as three bytes of its own.
-            bytes_ += char(0xE0 | (u >> 12));
-            bytes_ += char(0x80 | ((u >> 6) & 0x3F));
-            bytes_ += char(0x80 | (u & 0x3F));
-        }
-    }
+    text::AppendUtf8(bytes_, line, text::LoneSurrogate::Keep);
     bytes_ += char(LineEnd);
     ++count_;
 }

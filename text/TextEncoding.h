@@ -20,8 +20,36 @@ std::u16string DecodeText(std::string_view bytes);
 // units than bytes); gives the number of units written.
 std::size_t DecodeTextInto(std::string_view bytes, char16_t* out);
 
-// UTF-8; a lone surrogate becomes U+FFFD.
+// One code point below U+110000 as UTF-8 at `out`, which has room for four bytes (three below
+// U+10000); gives the end. A surrogate's code is written as any other, in three bytes.
+inline char* PutUtf8(char32_t cp, char* out) {
+    if (cp < 0x80) {
+        *out++ = char(cp);
+    } else if (cp < 0x800) {
+        *out++ = char(0xC0 | (cp >> 6));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = char(0xE0 | (cp >> 12));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (cp >> 18));
+        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// What becomes of a UTF-16 unit that is half of no pair.
+enum class LoneSurrogate {
+    Replace, // U+FFFD: the text is valid UTF-8
+    Keep,    // the three bytes of its own code, so that the units come back as they were
+};
+
+// UTF-8; a lone surrogate becomes U+FFFD unless asked to keep it.
 std::string EncodeUtf8(std::u16string_view text);
-void AppendUtf8(std::string& out, std::u16string_view text);
+void AppendUtf8(std::string& out, std::u16string_view text,
+                LoneSurrogate lone = LoneSurrogate::Replace);
 
 } // namespace dravenholm::text

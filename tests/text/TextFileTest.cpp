@@ -106,3 +106,30 @@ TEST(TextEncoding, DecodesUtf8LenientlyAndTextWithTheWindows1252Fallback) {
     EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC"));
     EXPECT_FALSE(IsValidUtf8("\xE2\x82"));
 }
+
+TEST(TextEncoding, EncodesEveryLengthAndKeepsOrReplacesLoneSurrogates) {
+    const std::u16string highAlone(1, char16_t(0xD83D));
+    const std::u16string lowAlone(1, char16_t(0xDE00));
+    struct Case {
+        std::u16string text;
+        std::string replaced; // valid UTF-8
+        std::string kept;     // every unit comes back
+    } const cases[] = {
+        {u"a\u00B0", "a\xC2\xB0", "a\xC2\xB0"},
+        {u"\u07FF\u0800\u20AC\uFFFF", "\xDF\xBF\xE0\xA0\x80\xE2\x82\xAC\xEF\xBF\xBF",
+         "\xDF\xBF\xE0\xA0\x80\xE2\x82\xAC\xEF\xBF\xBF"},
+        {u"\U0001F600\U0010FFFF", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF",
+         "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+        // Halves in the wrong order, and a high half at the end.
+        {lowAlone + highAlone, "\xEF\xBF\xBD\xEF\xBF\xBD", "\xED\xB8\x80\xED\xA0\xBD"},
+        {u"x" + highAlone, "x\xEF\xBF\xBD", "x\xED\xA0\xBD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeUtf8(c.text), c.replaced);
+        std::string kept = "<";
+        AppendUtf8(kept, c.text, LoneSurrogate::Keep);
+        EXPECT_EQ(kept, "<" + c.kept);
+        if (c.replaced == c.kept)
+            EXPECT_EQ(DecodeUtf8(c.replaced), c.text);
+    }
+}
