@@ -16,6 +16,7 @@
 #include "NumericEntryQt.h"
 #include "Picture.h"
 #include "RightEdit.h"
+#include "Utf16Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +41,8 @@
 
 namespace dravenholm {
 
+using platform::FromUtf8;
+
 namespace {
 
 const char* const ItemHeightProperty = "dravenholmItemHeight";
@@ -59,10 +62,6 @@ double CategoryDefaultValue(int category) {
 // The engine receives a name that was not found (-1) as 65535, which names no unit.
 UnitIndex ToUnitIndex(int index) {
     return static_cast<UnitIndex>(index);
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString EntryText(double value, int decimals) {
@@ -286,11 +285,7 @@ void TFormDravenholm::SelectRow(QListWidget* list, int row) {
 }
 
 int TFormDravenholm::ListFontPoints(const QListWidget* list) {
-    const QFont& font = list->font();
-    if (font.pointSizeF() > 0)
-        return static_cast<int>(std::lround(font.pointSizeF()));
-    // The window's pixel sizes are designed at 96 dots per inch.
-    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+    return platform::PointsOf(list->font());
 }
 
 void TFormDravenholm::SetListItemHeight(QListWidget* list, int height) {

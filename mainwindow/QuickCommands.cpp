@@ -157,8 +157,8 @@ void TFormDravenholm::UpdateExplanation() {
     const QString result = EditToValue->text();
     ConversionExplanation explanation;
     const bool refusal =
-        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange).data()) ||
-        result == QString::fromUtf8(EntryCheckResultText(EntryCheck::NoTangent).data());
+        result == platform::FromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange)) ||
+        result == platform::FromUtf8(EntryCheckResultText(EntryCheck::NoTangent));
     const auto from = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
     const auto to = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
     if (!result.isEmpty() && !refusal)

@@ -7,6 +7,7 @@
 #include "Explain.h"
 #include "Fonts.h"
 #include "UnitAliases.h"
+#include "Utf16Text.h"
 #include "WindowPlacement.h"
 
 #include <QComboBox>
@@ -22,13 +23,11 @@
 
 namespace dravenholm {
 
+using platform::FromUtf8;
+
 namespace {
 
 constexpr int SuggestionUnitRole = Qt::UserRole;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString UnitLine(UnitIndex unit) {
     return FromUtf8(UnitWithCategory(unit, CurrentSpelling()));

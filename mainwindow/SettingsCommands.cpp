@@ -5,6 +5,7 @@
 #include "CurrentSpelling.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_Splash.h"
+#include "Fonts.h"
 #include "Paths.h"
 #include "Picture.h"
 #include "SettingsFile.h"
@@ -20,24 +21,11 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace dravenholm {
 
 namespace {
-
-// Font sizes are kept in points; the window's fonts are set in pixels, designed at 96 dots per
-// inch (8 points: 11 pixels).
-int PixelsOfPoints(int points) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
-
-int PointsOf(const QFont& font) {
-    if (font.pointSizeF() > 0)
-        return static_cast<int>(std::lround(font.pointSizeF()));
-    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
-}
 
 QString SettingsPath() {
     return platform::DataFilePath(QString::fromLatin1(SettingsFileName));
@@ -46,7 +34,7 @@ QString SettingsPath() {
 // The main window's font size in points, as the settings file and the size commands see it.
 void SetWindowFontPoints(QWidget* window, int points) {
     QFont font = window->font();
-    font.setPixelSize(PixelsOfPoints(points));
+    font.setPixelSize(platform::PixelsOfPoints(points));
     window->setFont(font);
 }
 
@@ -77,7 +65,7 @@ void TFormDravenholm::FormShow() {
         SetDefaultSettings();
     }
 
-    SetFontSize(PointsOf(font()));
+    SetFontSize(platform::PointsOf(font()));
     UpdateFromUnitLabel();
     UpdateToUnitLabel();
     CalculateResult();
@@ -106,7 +94,7 @@ void TFormDravenholm::ApplySavedSettings(const SavedSettings& saved) {
 
 SavedSettings TFormDravenholm::CurrentSettings() const {
     SavedSettings settings;
-    settings.fontSize = PointsOf(font());
+    settings.fontSize = platform::PointsOf(font());
     settings.decimals = ComboBoxDecimalPlaces->currentIndex();
     settings.category = ListBoxConvertCategory->currentRow();
     settings.fromRow = ListBoxConvertFromUnit->currentRow();

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <system_error>
 
 #include <QPalette>
@@ -76,6 +77,16 @@ FontConfigurationWarmUp::~FontConfigurationWarmUp() {
 void FontConfigurationWarmUp::Wait() {
     if (thread_.joinable())
         thread_.join();
+}
+
+int PixelsOfPoints(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+int PointsOf(const QFont& font) {
+    if (font.pointSizeF() > 0)
+        return static_cast<int>(std::lround(font.pointSizeF()));
+    return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
 } // namespace dravenholm::platform

@@ -21,6 +21,12 @@ enum class FontRole {
 
 QFont PlatformFont(FontRole role, int pixelSize);
 
+// Font sizes are kept in points; the windows' fonts are set in pixels, designed at 96 dots per
+// inch (8 points: 11 pixels).
+int PixelsOfPoints(int points);
+// A font's size in whole points, whether it was set in points or in pixels.
+int PointsOf(const QFont& font);
+
 // Gives a control's text a fixed colour; the rest of its palette still follows its window's.
 void SetTextColour(QWidget* widget, const QColor& colour);
 

@@ -1,5 +1,6 @@
 #pragma once
-// QString and the UTF-16 strings of the plain C++ layers, unit for unit both ways.
+// QString and the strings of the plain C++ layers: UTF-16 unit for unit both ways, and the
+// UTF-8 texts of the engine.
 
 #include <QString>
 
@@ -23,6 +24,11 @@ inline std::u16string_view U16View(const QString& text) {
 inline std::u16string ToU16String(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
                           std::size_t(text.size()));
+}
+
+// A QString of UTF-8 text that need not end in a null character.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace dravenholm::platform
