@@ -1,6 +1,7 @@
 // The desktop search's answer latency: the answers core in the process for a few queries, and
 // the round trip over a private session bus to the built dravenholm-search once it has
 // answered its first query (GNOME Shell's result set and metas, KRunner's match).
+#include "DravenholmNames.h"
 #include "SearchAnswers.h"
 #include "SearchService.h"
 

@@ -5,6 +5,7 @@
 #include "CalculatorPopUp.h"
 #include "CommandLine.h"
 #include "DeferredIconStyle.h"
+#include "DravenholmNames.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_MainForm.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     int toolkitArgc = cli::IsWindowQuery(argc, argv) ? 1 : argc;
     platform::Application app(toolkitArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dravenholm"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.dravenholm.Dravenholm"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DRAVENHOLM_APP_ID));
     platform::ApplySystemNumberFormat();
     platform::UseDeferredIconStyle();
     // Without the one-copy rule two copies would overwrite each other's settings and memory

@@ -7,6 +7,7 @@
 //
 // DRAVENHOLM_SEARCH_OPEN_WITH names a program to start in place of the dravenholm beside
 // this executable (the tests' stand-in for the window).
+#include "DravenholmNames.h"
 #include "EnvironmentLocale.h"
 #include "SearchService.h"
 

@@ -3,6 +3,7 @@
 // environment; the test calls GNOME Shell's and KRunner's interfaces over that bus. Opening a
 // result starts a small script in place of the window program, which writes its arguments.
 #include "SearchService.h"
+#include "DravenholmNames.h"
 
 #include <gtest/gtest.h>
 
