@@ -6,6 +6,8 @@
 # into the target's seed corpus, so that the test suite replays it from then on.
 #
 #   scripts/fuzz.sh SECONDS [TARGET...]
+#
+# Without TARGETs it runs every target that fuzz/CMakeLists.txt declares.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,13 +18,13 @@ fi
 seconds=$1
 shift
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  targets=(logfile settings memoryfile numericentry numbertext calculatorkeys query searchanswers)
-fi
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDRAVENHOLM_FUZZ=ON -DDRAVENHOLM_BUILD_TESTS=OFF -DDRAVENHOLM_BUILD_BENCH=OFF >/dev/null
+if [ ${#targets[@]} -eq 0 ]; then
+  mapfile -t targets <"$build/fuzz/targets.txt"
+fi
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
