@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# in build/fuzz and runs each for SECONDS seconds, starting from its seed corpus in
+# in build/fuzz (the fuzz preset) and runs each for SECONDS seconds, starting from its seed corpus in
 # fuzz/corpus/<target>/. Prints each target's runs and coverage; exits non-zero when any
 # target finds an input that breaks one of its checks or crashes it. Such an input is copied
 # into the target's seed corpus, so that the test suite replays it from then on.
@@ -20,12 +20,11 @@ shift
 targets=("$@")
 
 build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDRAVENHOLM_FUZZ=ON -DDRAVENHOLM_BUILD_TESTS=OFF -DDRAVENHOLM_BUILD_BENCH=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets <"$build/fuzz/targets.txt"
 fi
-cmake --build "$build" --target "${targets[@]/%/_fuzz}"
+cmake --build --preset fuzz --target "${targets[@]/%/_fuzz}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
