@@ -143,24 +143,24 @@ int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std:
     const std::string wanted = AsciiLowered(category);
     std::vector<int> found;
     for (int c = 0; c < CategoryCount; ++c)
-        if (AsciiLowered(CategoryNames[c]) == wanted)
+        if (AsciiLowered(CategoryNames[std::size_t(c)]) == wanted)
             found = {c};
     if (found.empty())
         for (int c = 0; c < CategoryCount; ++c)
-            if (AsciiLowered(CategoryNames[c]).starts_with(wanted))
+            if (AsciiLowered(CategoryNames[std::size_t(c)]).starts_with(wanted))
                 found.push_back(c);
     if (found.size() != 1) {
         std::string text = quoted(category);
         if (found.size() > 1) {
             text.append(" begins several categories:");
             for (int c : found)
-                text.append(c == found.front() ? " " : ", ").append(CategoryNames[c]);
+                text.append(c == found.front() ? " " : ", ").append(CategoryNames[std::size_t(c)]);
         } else {
             text.insert(0, "unknown category ");
         }
         return usage(err, text);
     }
-    const CategoryRange range = CategoryRanges[found.front()];
+    const CategoryRange range = CategoryRanges[std::size_t(found.front())];
     std::size_t column = 0;
     for (UnitIndex unit = range.first; unit < range.first + range.count; ++unit)
         column = std::max(column, width(TrimmedUnitName(unit, spelling)));

@@ -132,7 +132,7 @@ std::vector<PastedValue> ReadPastedValues(std::u16string_view text) {
         at = end;
         if (at < text.size()) {
             // CR LF is one line end; a lone CR or LF is one too.
-            at += text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+            at += text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2u : 1u;
         }
         while (!row.empty() && isBlank(row.front()))
             row.remove_prefix(1);

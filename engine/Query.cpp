@@ -943,7 +943,7 @@ std::string UnitWithCategory(UnitIndex unit, Spelling spelling) {
     const int category = CategoryOfUnit(unit);
     std::string text(TrimmedUnitName(unit, spelling));
     if (category >= 0)
-        text.append(" (").append(CategoryNames[category]).append(")");
+        text.append(" (").append(CategoryNames[static_cast<std::size_t>(category)]).append(")");
     return text;
 }
 
@@ -964,7 +964,7 @@ std::string QueryProblemText(const ParsedQuery& query, Spelling spelling) {
     };
     auto categoryOf = [](UnitIndex unit) {
         std::string text(" (");
-        text.append(CategoryNames[CategoryOfUnit(unit)]).append(")");
+        text.append(CategoryNames[static_cast<std::size_t>(CategoryOfUnit(unit))]).append(")");
         return text;
     };
     std::string text;

@@ -108,7 +108,8 @@ DefinitionStatus PairStatus(UnitIndex from, UnitIndex to) {
 
 namespace {
 
-using Wide = __int128;
+// A 128-bit integer: an extension of GCC and Clang, which -Wpedantic would otherwise name.
+__extension__ typedef __int128 Wide;
 
 std::string digitsOf(Wide n) {
     std::string digits;
