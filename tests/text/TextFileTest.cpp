@@ -129,7 +129,8 @@ TEST(TextEncoding, EncodesEveryLengthAndKeepsOrReplacesLoneSurrogates) {
         std::string kept = "<";
         AppendUtf8(kept, c.text, LoneSurrogate::Keep);
         EXPECT_EQ(kept, "<" + c.kept);
-        if (c.replaced == c.kept)
+        if (c.replaced == c.kept) {
             EXPECT_EQ(DecodeUtf8(c.replaced), c.text);
+        }
     }
 }
