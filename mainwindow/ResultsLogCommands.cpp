@@ -155,10 +155,10 @@ void TFormDravenholm::BitBtnAddToResultsLogClick() {
 
 void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
     const QRect frame = frameGeometry();
-    openCalculator(frame.left() + 210, frame.top() + 235);
-    if (!CalculatorAccepted)
+    const std::optional<double> result = openCalculator(frame.left() + 210, frame.top() + 235);
+    if (!result)
         return;
-    const QString value = CalculatorResultText(CalculatorResult);
+    const QString value = CalculatorResultText(*result);
     if (!value.isEmpty())
         appendToLog(CommandName(CalculateentryforResultsLog1->text()), QStringList{value});
 }

@@ -629,10 +629,11 @@ TEST_F(MainWindow, CalculatorValueReplacesTheEntryOnlyWhenAccepted) {
         form->CalculateResult();
         QPoint openedAt;
         {
-            const ScopedCalculatorOpener opener([&](int x, int y) {
+            const ScopedCalculatorOpener opener([&](int x, int y) -> std::optional<double> {
                 openedAt = QPoint(x, y);
-                CalculatorAccepted = c.accepted;
-                CalculatorResult = c.value;
+                if (!c.accepted)
+                    return std::nullopt;
+                return c.value;
             });
             QTest::mouseClick(form->BitBtnCalculateEntry, Qt::LeftButton);
         }
