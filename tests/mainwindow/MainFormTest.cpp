@@ -1021,7 +1021,7 @@ TEST_F(MainWindow, ConvertWhileTypingFollowsTheEntryQuietlyAndIsKeptApartFromThe
 
 TEST_F(MainWindow, BrandingValuesArePutInPlaceAtCreation) {
     const QString supplier = QString::fromLatin1(SupplierWebAddress);
-    EXPECT_EQ(SupplierLinkAddress, supplier);
+    EXPECT_EQ(form->SupplierLinkAddress, supplier);
     EXPECT_EQ(form->LabelProvidedByWebAddress->text(), supplier);
     EXPECT_EQ(form->ImageSupplier_MainForm->toolTip(), supplier);
     EXPECT_FALSE(form->LabelGiveAwayYourOwn->isVisible());
