@@ -479,6 +479,25 @@ TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
     }
 }
 
+TEST_F(CalculatorWindow, OpenCalculatorHandsBackNothingUnlessAccepted) {
+    const struct {
+        const char* keys;
+        Closing closing;
+    } cases[] = {{"2 +", Closing::Ok}, {"5 =", Closing::CloseBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QTimer::singleShot(0, form_, [&] {
+            pressAll(QString::fromLatin1(c.keys));
+            if (c.closing == Closing::Ok)
+                QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+            else
+                form_->close();
+        });
+        EXPECT_EQ(openCalculator(0, 10), std::nullopt);
+        EXPECT_FALSE(form_->isVisible());
+    }
+}
+
 TEST_F(CalculatorWindow, EveryOpeningPutsTheCaretAtTheEndWithNothingSelected) {
     // What the user left in the display before the window closed.
     enum class Left { Nothing, Selection, CaretInside };
