@@ -24,6 +24,10 @@ class TFormDravenholmSplash : public QDialog {
 public:
     explicit TFormDravenholmSplash(QWidget* parent = nullptr);
 
+    // The address the supplier logo opens and shows as its hint: MakerWebAddress until the
+    // main window hands over its own before showing the splash.
+    QString SupplierLinkAddress = QString::fromLatin1(MakerWebAddress);
+
     // Sets the supplier logo's hint to SupplierLinkAddress, then shows the splash modally;
     // returns when it has closed.
     void OpenSplashForm();

@@ -8,8 +8,6 @@
 
 namespace dravenholm {
 
-QString SupplierLinkAddress = QString::fromLatin1(MakerWebAddress);
-
 // The desktop's opener is not waited for: a failure it ends with is reported when it comes.
 void OpenWebAddress(const QString& address) {
     const auto report = [address] {

@@ -9,10 +9,6 @@ namespace dravenholm {
 // The maker's web address (the splash's credit line opens it).
 inline constexpr const char* MakerWebAddress = "www.dravenholm.example";
 
-// The address that the supplier logo and the supplier address label open and show as their
-// hint. It starts as MakerWebAddress; creating the main window sets it to SupplierWebAddress.
-extern QString SupplierLinkAddress;
-
 // Opens a web address (as stored, a bare host name is fine); on failure shows
 // "Cannot find web browser to view " followed by the address.
 void OpenWebAddress(const QString& address);

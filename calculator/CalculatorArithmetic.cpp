@@ -12,29 +12,15 @@
 
 namespace dravenholm {
 
-double CalculatorResult = 0;
-double CalculatorMemory = 0;
-CalcState CalculatorState = CalcState::None;
-bool CalculatorNewEntry = false;
-bool CalculatorAccepted = false;
-
-void ResetCalculatorState() {
-    CalculatorResult = 0;
-    CalculatorMemory = 0;
-    CalculatorState = CalcState::None;
-    CalculatorNewEntry = false;
-    CalculatorAccepted = false;
-}
-
 namespace {
 
 // The whole state one key works on; a key runs on a copy that is kept only when the key
 // completes, so a fault leaves everything as it was.
 struct Machine {
-    double result = CalculatorResult;
-    double memory = CalculatorMemory;
-    CalcState state = CalculatorState;
-    bool newEntry = CalculatorNewEntry;
+    double result = 0;
+    double memory = 0;
+    CalcState state = CalcState::None;
+    bool newEntry = false;
     CalculatorPanel panel;
 
     void show(double v) {
@@ -231,15 +217,15 @@ std::u16string CalculatorNumberText(double value) {
     return text::DecodeUtf8(FormatGeneral(value));
 }
 
-CalculatorNotice Perform_ImageClickResponse(CalculatorPanel& panel, int The_key_Code,
-                                            std::u16string_view ch) {
-    Machine machine;
-    machine.panel = panel;
+CalculatorNotice Perform_ImageClickResponse(CalculatorRegisters& registers, CalculatorPanel& panel,
+                                            int The_key_Code, std::u16string_view ch) {
+    Machine machine{registers.CalculatorResult, registers.CalculatorMemory,
+                    registers.CalculatorState, registers.CalculatorNewEntry, panel};
     const CalculatorNotice notice = machine.perform(The_key_Code, ch);
-    CalculatorResult = machine.result;
-    CalculatorMemory = machine.memory;
-    CalculatorState = machine.state;
-    CalculatorNewEntry = machine.newEntry;
+    registers.CalculatorResult = machine.result;
+    registers.CalculatorMemory = machine.memory;
+    registers.CalculatorState = machine.state;
+    registers.CalculatorNewEntry = machine.newEntry;
     panel = std::move(machine.panel);
     return notice;
 }

@@ -14,15 +14,14 @@ namespace dravenholm {
 // The pending operation. FunctionResult: +/-, SR or 1/x has just rewritten the display.
 enum class CalcState { None, Multiply, Divide, Add, Subtract, FunctionResult };
 
-// The calculator's state, kept for the whole run (all 0 / false at program start).
-extern double CalculatorResult; // the accumulator, handed back to the caller
-extern double CalculatorMemory; // shown in the memory field, kept in mem.dat
-extern CalcState CalculatorState;
-extern bool CalculatorNewEntry; // the next digit key starts a new number
-extern bool CalculatorAccepted; // the window was last closed with OK, no operation pending
-
-// Back to the values at program start (for tests).
-void ResetCalculatorState();
+// What the keys work on besides the panel. The calculator window holds one for the whole run
+// (all 0 / false when it is created).
+struct CalculatorRegisters {
+    double CalculatorResult = 0; // the accumulator, handed back to the caller
+    double CalculatorMemory = 0; // shown in the memory field, kept in mem.dat
+    CalcState CalculatorState = CalcState::None;
+    bool CalculatorNewEntry = false; // the next digit key starts a new number
+};
 
 // The texts the calculator's controls show.
 struct CalculatorPanel {
@@ -44,9 +43,9 @@ std::u16string CalculatorNumberText(double value);
 // Performs one key (code = row * 10 + column of the keypad; codes that are no key do
 // nothing). `ch` is inserted by the digit and decimal keys and becomes the operation sign for
 // the operation keys and "=". A result beyond the double range raises OverflowError and
-// leaves the state and the panel as they were.
-CalculatorNotice Perform_ImageClickResponse(CalculatorPanel& panel, int The_key_Code,
-                                            std::u16string_view ch);
+// leaves the registers and the panel as they were.
+CalculatorNotice Perform_ImageClickResponse(CalculatorRegisters& registers, CalculatorPanel& panel,
+                                            int The_key_Code, std::u16string_view ch);
 
 // Inserts s at the caret (in front of any selection) and moves the caret behind it.
 void InsertCharIn_EditInput(EntryField& display, std::u16string_view s);

@@ -226,7 +226,8 @@ void TFormCalculatorPopUp::Perform_ImageClickResponse(int The_key_Code, const QS
     CalculatorNotice notice = CalculatorNotice::None;
     bool done = false;
     platform::RunReported([&] {
-        notice = dravenholm::Perform_ImageClickResponse(p, The_key_Code, platform::ToU16String(ch));
+        notice = dravenholm::Perform_ImageClickResponse(*this, p, The_key_Code,
+                                                        platform::ToU16String(ch));
         done = true;
     });
     if (!done)
@@ -309,6 +310,17 @@ void TFormCalculatorPopUp::FormShow() {
     // Reported once the window is up, so that the box stands over the calculator.
     if (readFailed)
         QTimer::singleShot(0, this, [failure] { platform::ReportException(InOutError(failure)); });
+}
+
+std::optional<double> TFormCalculatorPopUp::AcceptedResult() const {
+    if (!CalculatorAccepted)
+        return std::nullopt;
+    return CalculatorResult;
+}
+
+void TFormCalculatorPopUp::ResetCalculatorState() {
+    static_cast<CalculatorRegisters&>(*this) = CalculatorRegisters{};
+    CalculatorAccepted = false;
 }
 
 void TFormCalculatorPopUp::FormClose() {
@@ -426,14 +438,14 @@ void CreateFormCalculatorPopUp(QWidget* owner) {
         form = new TFormCalculatorPopUp(owner);
 }
 
-void openCalculator(int x, int y) {
-    if (const auto& opener = currentOpener()) {
-        opener(x, y);
-        return;
-    }
-    TFormCalculatorPopUp* form = FormCalculatorPopUp();
+std::optional<double> openCalculator(int x, int y) {
+    if (const auto& opener = currentOpener())
+        return opener(x, y);
+    const QPointer<TFormCalculatorPopUp> form = FormCalculatorPopUp();
     form->PlaceAt(x, y);
     form->exec();
+    // A window taken down with its owner during the session hands nothing back.
+    return form ? form->AcceptedResult() : std::nullopt;
 }
 
 QString CalculatorResultText(double value) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up calculator: a small modal window whose keypad is one program-drawn picture. The
-// user works out a number and closes with OK; the caller then reads CalculatorAccepted and
-// takes CalculatorResultText(CalculatorResult). The memory survives between runs in mem.dat.
+// user works out a number and closes with OK; openCalculator hands that number back, and the
+// caller writes it with CalculatorResultText. The memory survives between runs in mem.dat.
 
 #include "CalculatorArithmetic.h"
 #include "CalculatorPicture.h"
@@ -19,10 +19,20 @@ class QLabel;
 
 namespace dravenholm {
 
-class TFormCalculatorPopUp : public QDialog {
+// The window keeps the calculator's registers (accumulator, memory, pending operation,
+// new-entry flag) for as long as it lives; the keys work on them.
+class TFormCalculatorPopUp : public QDialog, public CalculatorRegisters {
     Q_OBJECT
 public:
     explicit TFormCalculatorPopUp(QWidget* owner = nullptr);
+
+    // False whenever the window is shown; true once it is closed with OK while no operation
+    // is pending: CalculatorResult is then the result.
+    bool CalculatorAccepted = false;
+    // The result of the last session: CalculatorResult when it was accepted, else nothing.
+    std::optional<double> AcceptedResult() const;
+    // Registers and CalculatorAccepted back to their values at creation (for tests).
+    void ResetCalculatorState();
 
     // Controls, in painting order.
     CalculatorKeyPad* ImageKeyPad = nullptr;
@@ -78,17 +88,17 @@ TFormCalculatorPopUp* FormCalculatorPopUp();
 void CreateFormCalculatorPopUp(QWidget* owner = nullptr);
 
 // Shows the calculator modally at (x, y) (a negative x centres it) and returns when it has
-// closed; then CalculatorAccepted and CalculatorResult are final and mem.dat is written.
-void openCalculator(int x, int y);
+// closed, with mem.dat written: the result when the user closed it with OK and no operation
+// pending, nothing when the calculator was cancelled.
+std::optional<double> openCalculator(int x, int y);
 
 // The text of a result for entry fields and the results log: 8 decimals at most, trailing
 // zeros removed; 1E15 and more in the calculator's scientific form.
 QString CalculatorResultText(double value);
 
 // Tests of other windows put this in place of the modal session: while it lives,
-// openCalculator calls it instead of showing the window (it sets CalculatorAccepted and
-// CalculatorResult itself).
-using CalculatorOpener = std::function<void(int x, int y)>;
+// openCalculator calls it instead of showing the window and returns what it returns.
+using CalculatorOpener = std::function<std::optional<double>(int x, int y)>;
 CalculatorOpener& CalculatorOpenerSlot();
 using ScopedCalculatorOpener = platform::ScopedSeam<CalculatorOpener, CalculatorOpenerSlot>;
 

@@ -26,8 +26,9 @@ struct Snapshot {
     bool newEntry;
     CalculatorPanel panel;
 
-    static Snapshot take(const CalculatorPanel& panel) {
-        return {CalculatorResult, CalculatorMemory, CalculatorState, CalculatorNewEntry, panel};
+    static Snapshot take(const CalculatorRegisters& registers, const CalculatorPanel& panel) {
+        return {registers.CalculatorResult, registers.CalculatorMemory, registers.CalculatorState,
+                registers.CalculatorNewEntry, panel};
     }
     bool operator==(const Snapshot& o) const {
         return std::memcmp(&result, &o.result, sizeof result) == 0 &&
@@ -58,25 +59,29 @@ bool isNumber(std::u16string_view text) {
     return valid;
 }
 
-void checkKey(CalculatorPanel& panel, int code, std::u16string_view ch) {
-    const Snapshot before = Snapshot::take(panel);
+void checkKey(CalculatorRegisters& registers, CalculatorPanel& panel, int code,
+              std::u16string_view ch) {
+    const Snapshot before = Snapshot::take(registers, panel);
     const std::string what = describe(code, before);
     CalculatorNotice notice = CalculatorNotice::None;
     try {
-        notice = Perform_ImageClickResponse(panel, code, ch);
+        notice = Perform_ImageClickResponse(registers, panel, code, ch);
     } catch (const OverflowError&) {
-        FUZZ_CHECK(Snapshot::take(panel) == before, what + ": overflow changed the state");
+        FUZZ_CHECK(Snapshot::take(registers, panel) == before,
+                   what + ": overflow changed the state");
         return;
     } catch (const std::exception& error) {
         FUZZ_CHECK(false, what + ": " + error.what());
     }
-    const Snapshot after = Snapshot::take(panel);
+    const Snapshot after = Snapshot::take(registers, panel);
     const std::u16string& display = panel.display.text;
 
-    FUZZ_CHECK(std::isfinite(CalculatorResult) && std::isfinite(CalculatorMemory), what);
+    FUZZ_CHECK(std::isfinite(registers.CalculatorResult) &&
+                   std::isfinite(registers.CalculatorMemory),
+               what);
     FUZZ_CHECK(panel.display.caret >= 0 && std::size_t(panel.display.caret) <= display.size(),
                what);
-    FUZZ_CHECK(panel.memoryContent == CalculatorNumberText(CalculatorMemory), what);
+    FUZZ_CHECK(panel.memoryContent == CalculatorNumberText(registers.CalculatorMemory), what);
     FUZZ_CHECK(notice == CalculatorNotice::None || code == keycode::SquareRoot, what);
     if (code != keycode::MemoryClear && code != keycode::MemoryStore && code != keycode::MemoryAdd)
         FUZZ_CHECK(after.memory == before.memory, what);
@@ -89,22 +94,25 @@ void checkKey(CalculatorPanel& panel, int code, std::u16string_view ch) {
                           : code == keycode::Divide ? 1
                           : code == keycode::Add    ? 2
                                                     : 3;
-        FUZZ_CHECK(CalculatorState == operations[index], what);
-        FUZZ_CHECK(CalculatorNewEntry && panel.nextOperation == ch, what);
+        FUZZ_CHECK(registers.CalculatorState == operations[index], what);
+        FUZZ_CHECK(registers.CalculatorNewEntry && panel.nextOperation == ch, what);
     } else if (code == keycode::Equals || code == keycode::Clear) {
-        FUZZ_CHECK(CalculatorState == CalcState::None && CalculatorNewEntry, what);
+        FUZZ_CHECK(registers.CalculatorState == CalcState::None && registers.CalculatorNewEntry,
+                   what);
     } else if (code == keycode::ChangeSign || code == keycode::SquareRoot ||
                code == keycode::Reciprocal) {
-        FUZZ_CHECK(CalculatorState == CalcState::FunctionResult, what);
+        FUZZ_CHECK(registers.CalculatorState == CalcState::FunctionResult, what);
     } else {
-        FUZZ_CHECK(CalculatorState == before.state, what);
+        FUZZ_CHECK(registers.CalculatorState == before.state, what);
     }
     if (code == keycode::MemoryRecall)
-        FUZZ_CHECK(!CalculatorNewEntry && display == CalculatorNumberText(CalculatorMemory), what);
+        FUZZ_CHECK(!registers.CalculatorNewEntry &&
+                       display == CalculatorNumberText(registers.CalculatorMemory),
+                   what);
     if (code == keycode::Clear)
-        FUZZ_CHECK(CalculatorResult == 0 && display == u"0", what);
+        FUZZ_CHECK(registers.CalculatorResult == 0 && display == u"0", what);
     if (code == keycode::Equals && isNumber(before.panel.display.text))
-        FUZZ_CHECK(display == CalculatorNumberText(CalculatorResult), what);
+        FUZZ_CHECK(display == CalculatorNumberText(registers.CalculatorResult), what);
     if (FindKeyPadKey(code) == nullptr)
         FUZZ_CHECK(after == before, what);
 
@@ -127,14 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScopedNumberFormat format({separator, separator == u'.' ? u',' : u'.'});
 
     // The window as it opens: memory from the file, display "0", a new number due.
-    ResetCalculatorState();
+    CalculatorRegisters registers;
     const double stored = input.f64();
-    CalculatorMemory = std::isfinite(stored) ? stored : 0;
-    CalculatorNewEntry = true;
+    registers.CalculatorMemory = std::isfinite(stored) ? stored : 0;
+    registers.CalculatorNewEntry = true;
     CalculatorPanel panel;
     panel.display = {u"0", 1};
-    panel.memoryContent = CalculatorNumberText(CalculatorMemory);
-    panel.currentValue = CalculatorNumberText(CalculatorResult);
+    panel.memoryContent = CalculatorNumberText(registers.CalculatorMemory);
+    panel.currentValue = CalculatorNumberText(registers.CalculatorResult);
 
     while (!input.empty()) {
         const std::uint8_t pick = input.byte();
@@ -154,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The keypad empties the operation sign before every key.
         panel.nextOperation.clear();
-        checkKey(panel, code, ch);
+        checkKey(registers, panel, code, ch);
     }
-    ResetCalculatorState();
     return 0;
 }

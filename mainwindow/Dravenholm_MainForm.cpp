@@ -520,10 +520,10 @@ void TFormDravenholm::BitBtnMultiplyBy2Click(QObject* sender) {
 
 void TFormDravenholm::BitBtnCalculateEntryClick() {
     const QRect frame = frameGeometry();
-    openCalculator(frame.left() + 210, frame.top() + 410);
-    if (!CalculatorAccepted)
+    const std::optional<double> result = openCalculator(frame.left() + 210, frame.top() + 410);
+    if (!result)
         return;
-    EditFromValue->setText(CalculatorResultText(CalculatorResult));
+    EditFromValue->setText(CalculatorResultText(*result));
     CalculateResult();
 }
 

@@ -63,6 +63,10 @@ public:
     // The row of the decimals controls, which the scientific-format label shares.
     static constexpr int DecimalsRowTop = 380;
 
+    // The address that the supplier logo and the supplier address label open and show as their
+    // hint (SupplierWebAddress, set at creation); the splash is handed it each time it comes up.
+    QString SupplierLinkAddress;
+
     // --- Controls, top to bottom, left to right --------------------------------------------
     platform::Picture* ImageDravenholmBanner;
     platform::Picture* ImageSupplier_MainForm;

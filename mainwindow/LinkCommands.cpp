@@ -52,6 +52,7 @@ void TFormDravenholm::TimerSplashShowTimer() {
     // its timer.
     if (!splash->TimerSplashOff->isActive())
         SetTimerInterval(splash->TimerSplashOff, 4000);
+    splash->SupplierLinkAddress = SupplierLinkAddress;
     splash->OpenSplashForm();
 }
 

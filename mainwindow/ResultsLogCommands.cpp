@@ -155,10 +155,10 @@ void TFormDravenholm::BitBtnAddToResultsLogClick() {
 
 void TFormDravenholm::BitBtnCalculatorStringToLogClick() {
     const QRect frame = frameGeometry();
-    openCalculator(frame.left() + 210, frame.top() + 235);
-    if (!CalculatorAccepted)
+    const std::optional<double> result = openCalculator(frame.left() + 210, frame.top() + 235);
+    if (!result)
         return;
-    const QString value = CalculatorResultText(CalculatorResult);
+    const QString value = CalculatorResultText(*result);
     if (!value.isEmpty())
         appendToLog(CommandName(CalculateentryforResultsLog1->text()), QStringList{value});
 }
@@ -189,12 +189,13 @@ void TFormDravenholm::BitBtnAddNoteToLogClick() {
     dialog->Memo_TextToResultsLog->clear();
     SetLogText(dialog->Memo_TextToResultsLog, LogText(MemoResultsLog));
     const QRect frame = frameGeometry();
-    dialog->OpenTextToLogForm(frame.left() + 220, frame.top() + 310);
-    if (!LogTextAccepted)
+    const std::optional<QString> amended =
+        dialog->OpenTextToLogForm(frame.left() + 220, frame.top() + 310);
+    if (!amended)
         return; // the edits stay in the dialog until it is opened again
     ReplaceStep(*logHistory_, MemoResultsLog, CommandName(AddnotetoResultsLog1->text()), [&] {
         ClearLog(MemoResultsLog);
-        SetLogText(MemoResultsLog, LogText(dialog->Memo_TextToResultsLog));
+        SetLogText(MemoResultsLog, *amended);
     });
     UpdateUndoItems();
 }

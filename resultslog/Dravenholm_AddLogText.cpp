@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Glyphs.h"
+#include "LogControl.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -12,8 +13,6 @@
 #include <QScreen>
 
 namespace dravenholm {
-
-bool LogTextAccepted = false;
 
 namespace {
 
@@ -73,11 +72,14 @@ QPoint TFormDravenholm_LogText::PlacementFor(int x, int y) const {
     return platform::KeptInside(QPoint(x, y), outer, platform::AvailableAreaAt(QPoint(x, y)));
 }
 
-void TFormDravenholm_LogText::OpenTextToLogForm(int x, int y) {
+std::optional<QString> TFormDravenholm_LogText::OpenTextToLogForm(int x, int y) {
     LogTextAccepted = false;
     move(PlacementFor(x, y));
     Memo_TextToResultsLog->setFocus();
     exec();
+    if (!LogTextAccepted)
+        return std::nullopt;
+    return resultslog::LogText(Memo_TextToResultsLog);
 }
 
 void TFormDravenholm_LogText::BitBtn_AddTextToResultsLogClick() {

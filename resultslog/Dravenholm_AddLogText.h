@@ -3,14 +3,14 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QString>
+
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace dravenholm {
-
-// False whenever the dialog is opened; true only after OK.
-extern bool LogTextAccepted;
 
 class TFormDravenholm_LogText : public QDialog {
     Q_OBJECT
@@ -22,9 +22,13 @@ public:
     QPushButton* BitBtn_AddTextToResultsLog;
     QPushButton* BitBtn_AddTextCancel;
 
+    // False whenever the dialog is opened; true only after OK.
+    bool LogTextAccepted = false;
+
     // Places the dialog at (x, y) on the screen, or centred on the screen when x is negative,
-    // shows it modally and returns when it has closed.
-    void OpenTextToLogForm(int x, int y);
+    // shows it modally and returns when it has closed: the text as amended after OK, nothing
+    // after Cancel or the close box (the edits then stay in the dialog).
+    std::optional<QString> OpenTextToLogForm(int x, int y);
     // Where OpenTextToLogForm puts the dialog's outer top-left corner.
     QPoint PlacementFor(int x, int y) const;
 

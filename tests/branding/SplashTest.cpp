@@ -148,7 +148,7 @@ TEST(SplashTimers, TheSplashOpensModallyAndClosesWhenItsTimerFires) {
     // The handler stopped its own timer.
     EXPECT_EQ(splash.TimerSplashOff->interval(), 0);
     EXPECT_FALSE(splash.TimerSplashOff->isActive());
-    EXPECT_EQ(splash.ImageSupplier_Splash->toolTip(), SupplierLinkAddress);
+    EXPECT_EQ(splash.ImageSupplier_Splash->toolTip(), splash.SupplierLinkAddress);
 }
 
 TEST(SplashTimers, APressOnThePictureClosesItEarlyAndFurtherPressesChangeNothing) {
@@ -202,9 +202,8 @@ TEST(SplashLinks, TheCreditLineOpensTheMakersAddress) {
 }
 
 TEST(SplashLinks, TheSupplierLogoOpensTheSupplierLinkAddress) {
-    const QString saved = SupplierLinkAddress;
-    SupplierLinkAddress = QStringLiteral("www.supplier.example");
     TFormDravenholmSplash splash;
+    splash.SupplierLinkAddress = QStringLiteral("www.supplier.example");
     OpenRecorder desktop(false);
     testsupport::BoxGuard boxes;
     boxes.expect();
@@ -214,7 +213,6 @@ TEST(SplashLinks, TheSupplierLogoOpensTheSupplierLinkAddress) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("Cannot find web browser to view www.supplier.example"));
-    SupplierLinkAddress = saved;
 }
 
 TEST(Leaflet, OpensFromTheHelpFolderOrSaysWhyNot) {

@@ -21,8 +21,8 @@ namespace {
 class CalculatorAccessibility : public ::testing::Test {
 protected:
     CalculatorAccessibility() {
-        ResetCalculatorState();
         form_ = FormCalculatorPopUp();
+        form_->ResetCalculatorState();
         form_->RightEditInputDisplay->setText(QStringLiteral("0"));
         form_->LabelNextCalcOperation->clear();
         form_->show();
@@ -110,12 +110,12 @@ TEST_F(CalculatorAccessibility, APressActionDoesWhatAClickOnTheKeyDoes) {
                     form_->LabelMemoryContent->text(),
                     form_->LabelNextCalcOperation->text(),
                     form_->LabelNextCalcOperation->accessibleName(),
-                    CalculatorState,
-                    CalculatorResult};
+                    form_->CalculatorState,
+                    form_->CalculatorResult};
     };
     std::vector<Seen> clicked, pressed;
     for (const bool byAction : {false, true}) {
-        ResetCalculatorState();
+        form_->ResetCalculatorState();
         form_->RightEditInputDisplay->setText(QStringLiteral("0"));
         form_->LabelNextCalcOperation->clear();
         for (const QString& name : keys) {
@@ -190,8 +190,8 @@ TEST_F(CalculatorAccessibility, EveryControlIsNamedAndTheOkPictureIsAButton) {
         ->doAction(QAccessibleActionInterface::pressAction());
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_TRUE(CalculatorAccepted);
-    EXPECT_EQ(CalculatorResult, 4);
+    EXPECT_TRUE(form_->CalculatorAccepted);
+    EXPECT_EQ(form_->CalculatorResult, 4);
 }
 
 TEST_F(CalculatorAccessibility, TheKeyboardReachesTheKeypadAndItsKeys) {

@@ -24,10 +24,9 @@ std::u16string widen(std::string_view text) {
 
 // A calculator as the window drives it: freshly opened (display "0", state none, new-entry
 // flag set), keys pressed on the keypad by their names.
-class Calculator {
+class Calculator : public CalculatorRegisters {
 public:
     Calculator() {
-        ResetCalculatorState();
         CalculatorNewEntry = true;
         panel.display = {u"0", 1};
     }
@@ -37,7 +36,7 @@ public:
             const std::u16string keyName = KeyPadKeyName(key.code);
             if (keyName == name) {
                 panel.nextOperation.clear(); // every keypad press empties the sign first
-                return Perform_ImageClickResponse(panel, key.code, keyName.substr(0, 1));
+                return Perform_ImageClickResponse(*this, panel, key.code, keyName.substr(0, 1));
             }
         }
         ADD_FAILURE() << "no key " << narrow(name);
@@ -56,8 +55,9 @@ public:
     CalculatorPanel panel;
 };
 
-bool accepted() {
-    return CalculatorState == CalcState::None || CalculatorState == CalcState::FunctionResult;
+bool accepted(const CalculatorRegisters& calc) {
+    return calc.CalculatorState == CalcState::None ||
+           calc.CalculatorState == CalcState::FunctionResult;
 }
 
 struct SequenceCase {
@@ -113,9 +113,9 @@ TEST(CalculatorArithmetic, KeySequences) {
         calc.pressAll(c.keys);
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(narrow(calc.panel.display.text), c.display);
-        EXPECT_DOUBLE_EQ(CalculatorResult, c.result);
-        EXPECT_EQ(CalculatorState, c.state);
-        EXPECT_EQ(accepted(), c.state == S::None || c.state == S::FunctionResult);
+        EXPECT_DOUBLE_EQ(calc.CalculatorResult, c.result);
+        EXPECT_EQ(calc.CalculatorState, c.state);
+        EXPECT_EQ(accepted(calc), c.state == S::None || c.state == S::FunctionResult);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(CalculatorArithmetic, CommaSeparator) {
     EXPECT_EQ(KeyPadKeyName(keycode::DecimalSeparator), u",");
     calc.pressAll("1 , 5 + 1 =");
     EXPECT_EQ(calc.panel.display.text, u"2,5");
-    EXPECT_EQ(CalculatorResult, 2.5);
+    EXPECT_EQ(calc.CalculatorResult, 2.5);
 }
 
 TEST(CalculatorArithmetic, MemoryKeys) {
@@ -136,19 +136,19 @@ TEST(CalculatorArithmetic, MemoryKeys) {
     EXPECT_EQ(calc.panel.memoryContent, u"3");
     calc.pressAll("C 2 M+ MR");
     EXPECT_EQ(calc.panel.display.text, u"5");
-    EXPECT_EQ(CalculatorMemory, 5);
+    EXPECT_EQ(calc.CalculatorMemory, 5);
     // MR clears the new-entry flag: the digit goes in at the caret (the end after MR).
     calc.pressAll("2");
     EXPECT_EQ(calc.panel.display.text, u"52");
     calc.pressAll("MC");
-    EXPECT_EQ(CalculatorMemory, 0);
+    EXPECT_EQ(calc.CalculatorMemory, 0);
     EXPECT_EQ(calc.panel.memoryContent, u"0");
 
     // A display in scientific form is no number: M+ and MS leave the memory alone.
-    CalculatorMemory = 4;
+    calc.CalculatorMemory = 4;
     calc.panel.display = {u"1E20", 4};
     calc.pressAll("M+ MS");
-    EXPECT_EQ(CalculatorMemory, 4);
+    EXPECT_EQ(calc.CalculatorMemory, 4);
 }
 
 TEST(CalculatorArithmetic, LabelsFollowTheKeys) {
@@ -162,7 +162,7 @@ TEST(CalculatorArithmetic, LabelsFollowTheKeys) {
     calc.pressAll("x");
     EXPECT_EQ(calc.panel.nextOperation, u"x");
     EXPECT_EQ(calc.panel.currentValue, u"2"); // refreshed before the new operand is taken
-    EXPECT_EQ(CalculatorResult, 3);
+    EXPECT_EQ(calc.CalculatorResult, 3);
     calc.pressAll("4 =");
     EXPECT_EQ(calc.panel.nextOperation, u"=");
     EXPECT_EQ(calc.panel.currentValue, u"12");
@@ -173,13 +173,13 @@ TEST(CalculatorArithmetic, SquareRootOfNoNumberOrANegativeOne) {
     Calculator calc;
     EXPECT_EQ(calc.pressAll("5 +/- SR"), CalculatorNotice::NoSquareRoot);
     EXPECT_EQ(calc.panel.display.text, u"-5");
-    EXPECT_EQ(CalculatorState, CalcState::FunctionResult);
+    EXPECT_EQ(calc.CalculatorState, CalcState::FunctionResult);
     EXPECT_EQ(NoSquareRootMessage, u"A negative number does not have a square root.");
 
     calc.pressAll("C 7 =");
     calc.panel.display = {u"1E20", 4};
     EXPECT_EQ(calc.pressAll("SR"), CalculatorNotice::NoSquareRoot);
-    EXPECT_EQ(CalculatorResult, 7);
+    EXPECT_EQ(calc.CalculatorResult, 7);
 }
 
 TEST(CalculatorArithmetic, OverflowLeavesEverythingAsItWas) {
@@ -192,28 +192,28 @@ TEST(CalculatorArithmetic, OverflowLeavesEverythingAsItWas) {
     for (const auto& c : cases) {
         Calculator calc;
         calc.panel.display = {big, static_cast<int>(big.size())};
-        CalculatorNewEntry = false;
+        calc.CalculatorNewEntry = false;
         calc.pressAll(c.before);
         const CalculatorPanel panel = calc.panel;
-        const double result = CalculatorResult;
-        const double memory = CalculatorMemory;
-        const CalcState state = CalculatorState;
-        const bool newEntry = CalculatorNewEntry;
+        const double result = calc.CalculatorResult;
+        const double memory = calc.CalculatorMemory;
+        const CalcState state = calc.CalculatorState;
+        const bool newEntry = calc.CalculatorNewEntry;
         SCOPED_TRACE(std::string(c.before) + " " + c.key);
         EXPECT_THROW(calc.press(widen(c.key)), OverflowError);
         EXPECT_EQ(calc.panel.display.text, panel.display.text);
         EXPECT_EQ(calc.panel.nextOperation, u""); // emptied by the press itself
-        EXPECT_EQ(CalculatorResult, result);
-        EXPECT_EQ(CalculatorMemory, memory);
-        EXPECT_EQ(CalculatorState, state);
-        EXPECT_EQ(CalculatorNewEntry, newEntry);
+        EXPECT_EQ(calc.CalculatorResult, result);
+        EXPECT_EQ(calc.CalculatorMemory, memory);
+        EXPECT_EQ(calc.CalculatorState, state);
+        EXPECT_EQ(calc.CalculatorNewEntry, newEntry);
     }
 
     // 1/x of the smallest double does not fit either.
     Calculator calc;
     calc.panel.display = {u"0." + std::u16string(323, u'0') + u"5", 0};
     EXPECT_THROW(calc.press(u"1/x"), OverflowError);
-    EXPECT_EQ(CalculatorState, CalcState::None);
+    EXPECT_EQ(calc.CalculatorState, CalcState::None);
 }
 
 TEST(CalculatorArithmetic, InsertAndDeleteAtTheCaret) {

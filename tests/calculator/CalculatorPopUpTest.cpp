@@ -47,8 +47,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class CalculatorWindow : public ::testing::Test {
 protected:
     CalculatorWindow() {
-        ResetCalculatorState();
         form_ = FormCalculatorPopUp();
+        form_->ResetCalculatorState();
         form_->RightEditInputDisplay->setText(QStringLiteral("0"));
         form_->LabelNextCalcOperation->clear();
     }
@@ -123,7 +123,7 @@ TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        ResetCalculatorState();
+        form_->ResetCalculatorState();
         form_->RightEditInputDisplay->setText(QStringLiteral("0"));
         open();
         pressAll(QString::fromLatin1(c.keys));
@@ -140,8 +140,8 @@ TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
             break;
         }
         EXPECT_FALSE(form_->isVisible());
-        EXPECT_EQ(CalculatorAccepted, c.accepted);
-        EXPECT_EQ(CalculatorResult, c.result);
+        EXPECT_EQ(form_->CalculatorAccepted, c.accepted);
+        EXPECT_EQ(form_->CalculatorResult, c.result);
         EXPECT_TRUE(QFile::exists(memoryFile())); // every closing writes the memory
     }
 }
@@ -152,7 +152,7 @@ TEST_F(CalculatorWindow, KeypadPressesByPosition) {
     QTest::mouseClick(form_->ImageKeyPad, Qt::RightButton, {}, QPoint(55, 45)); // 4
     QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(200, 78)); // -
     EXPECT_EQ(form_->LabelNextCalcOperation->text(), "-");
-    EXPECT_EQ(CalculatorState, CalcState::Subtract);
+    EXPECT_EQ(form_->CalculatorState, CalcState::Subtract);
     // Gaps and the memory field only empty the operation sign.
     for (const QPoint gap : {QPoint(35, 10), QPoint(50, 28), QPoint(50, 157), QPoint(60, 140)}) {
         QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(55, 45)); // 4 again
@@ -161,8 +161,8 @@ TEST_F(CalculatorWindow, KeypadPressesByPosition) {
         EXPECT_EQ(form_->LabelNextCalcOperation->text(), "") << gap.x() << "," << gap.y();
     }
     EXPECT_EQ(display(), "4444");
-    EXPECT_EQ(CalculatorState, CalcState::Subtract);
-    EXPECT_EQ(CalculatorResult, 4);
+    EXPECT_EQ(form_->CalculatorState, CalcState::Subtract);
+    EXPECT_EQ(form_->CalculatorResult, 4);
     // Presses on the memory value and on the operation sign reach the pictures under them.
     EXPECT_EQ(form_->childAt(QPoint(100, 177)), form_->ImageKeyPad);
     EXPECT_EQ(form_->childAt(QPoint(179, 20)), form_->ImageSignOutline);
@@ -174,7 +174,7 @@ TEST_F(CalculatorWindow, KeyboardKeys) {
     QTest::keyClicks(edit, QStringLiteral("12+3"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(display(), "15");
-    EXPECT_EQ(CalculatorResult, 15);
+    EXPECT_EQ(form_->CalculatorResult, 15);
     EXPECT_EQ(form_->LabelNextCalcOperation->text(), "=");
 
     QTest::keyClicks(edit, QStringLiteral("x2="));
@@ -273,7 +273,7 @@ TEST_F(CalculatorWindow, SquareRootMessageAndOverflowReport) {
     ASSERT_EQ(boxes_.shown().size(), 2u);
     EXPECT_EQ(boxes_.shown()[1].kind, BoxKind::Error);
     EXPECT_EQ(boxes_.shown()[1].text, "Floating point overflow");
-    EXPECT_EQ(CalculatorState, CalcState::Multiply);
+    EXPECT_EQ(form_->CalculatorState, CalcState::Multiply);
     EXPECT_EQ(display(), QStringLiteral("1") + QString(308, u'0'));
 }
 
@@ -310,13 +310,13 @@ TEST_F(CalculatorWindow, ReadingTheMemoryFile) {
         if (c.other == 'p') {
             ASSERT_EQ(::mkfifo(QFile::encodeName(memoryFile()).constData(), 0600), 0);
         }
-        CalculatorMemory = 99;
+        form_->CalculatorMemory = 99;
         boxes_.clear();
         if (c.error)
             boxes_.expect();
         open();
         EXPECT_TRUE(form_->isVisible());
-        EXPECT_EQ(CalculatorMemory, c.memory);
+        EXPECT_EQ(form_->CalculatorMemory, c.memory);
         EXPECT_EQ(memoryLabel(), c.label);
         if (c.error) {
             ASSERT_EQ(boxes_.shown().size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(CalculatorWindow, AMemoryThatCannotBeWrittenIsKeptForTheSession) {
     boxes_.clear();
     open();
     EXPECT_TRUE(boxes_.shown().empty());
-    EXPECT_EQ(CalculatorMemory, 6);
+    EXPECT_EQ(form_->CalculatorMemory, 6);
     EXPECT_EQ(memoryLabel(), "6");
     ASSERT_TRUE(QDir(memoryFile()).removeRecursively());
     form_->close();
@@ -378,7 +378,7 @@ TEST_F(CalculatorWindow, ReadOnlyMemoryFile) {
     // Read as it is; only the write at closing fails, and says why.
     open();
     EXPECT_TRUE(boxes_.shown().empty());
-    EXPECT_EQ(CalculatorMemory, 4);
+    EXPECT_EQ(form_->CalculatorMemory, 4);
     boxes_.expect();
     form_->close();
     EXPECT_FALSE(form_->isVisible());
@@ -397,7 +397,7 @@ TEST_F(CalculatorWindow, UnwritableFolderAtClosingIsReportedAndTheWindowCloses) 
     boxes_.expect();
     QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_TRUE(CalculatorAccepted);
+    EXPECT_TRUE(form_->CalculatorAccepted);
     ASSERT_EQ(boxes_.shown().size(), 1u);
     EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Error);
 }
@@ -426,28 +426,28 @@ TEST_F(CalculatorWindow, WhatSurvivesAReopeningAndANewWindow) {
     open();
     pressAll(QStringLiteral("7 MS C 2 + 3"));
     form_->close();
-    EXPECT_EQ(CalculatorState, CalcState::Add);
+    EXPECT_EQ(form_->CalculatorState, CalcState::Add);
 
     open();
     EXPECT_EQ(display(), "3");
-    EXPECT_EQ(CalculatorResult, 2);
-    EXPECT_EQ(CalculatorState, CalcState::None);
+    EXPECT_EQ(form_->CalculatorResult, 2);
+    EXPECT_EQ(form_->CalculatorState, CalcState::None);
     EXPECT_EQ(memoryLabel(), "7");
     pressAll(QStringLiteral("4"));
     EXPECT_EQ(display(), "4"); // the first digit starts a new number
     form_->close();
 
     delete form_;
-    CalculatorMemory = 0;
     form_ = FormCalculatorPopUp();
+    form_->CalculatorMemory = 0;
     open();
-    EXPECT_EQ(CalculatorMemory, 7);
+    EXPECT_EQ(form_->CalculatorMemory, 7);
     EXPECT_EQ(memoryLabel(), "7");
     form_->close();
 
     QFile::remove(memoryFile());
     open();
-    EXPECT_EQ(CalculatorMemory, 0);
+    EXPECT_EQ(form_->CalculatorMemory, 0);
 }
 
 TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
@@ -467,15 +467,34 @@ TEST_F(CalculatorWindow, OpenCalculatorPlacesTheWindowAndReturnsWhenClosed) {
             QTest::mouseClick(form_->ImageKeyPad, Qt::LeftButton, {}, QPoint(200, 110)); // =
             QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
         });
-        openCalculator(c.x, c.y);
+        const std::optional<double> result = openCalculator(c.x, c.y);
         EXPECT_FALSE(form_->isVisible());
-        EXPECT_TRUE(CalculatorAccepted);
-        EXPECT_EQ(CalculatorResult, 4);
+        EXPECT_TRUE(result.has_value());
+        EXPECT_EQ(result.value_or(0), 4);
         if (c.centred)
             EXPECT_EQ(placed, QPoint(screen.x() + (screen.width() - frame.width()) / 2,
                                      screen.y() + (screen.height() - frame.height()) / 2));
         else
             EXPECT_EQ(placed, QPoint(c.x, c.y));
+    }
+}
+
+TEST_F(CalculatorWindow, OpenCalculatorHandsBackNothingUnlessAccepted) {
+    const struct {
+        const char* keys;
+        Closing closing;
+    } cases[] = {{"2 +", Closing::Ok}, {"5 =", Closing::CloseBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QTimer::singleShot(0, form_, [&] {
+            pressAll(QString::fromLatin1(c.keys));
+            if (c.closing == Closing::Ok)
+                QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+            else
+                form_->close();
+        });
+        EXPECT_EQ(openCalculator(0, 10), std::nullopt);
+        EXPECT_FALSE(form_->isVisible());
     }
 }
 
@@ -499,7 +518,7 @@ TEST_F(CalculatorWindow, EveryOpeningPutsTheCaretAtTheEndWithNothingSelected) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetCalculatorState();
+        form_->ResetCalculatorState();
         open();
         pressAll(QStringLiteral("3 0 ="));
         QLineEdit* edit = form_->RightEditInputDisplay;
@@ -615,17 +634,17 @@ TEST(CalculatorResultText, EightDecimalsTrimmed) {
 
 TEST(CalculatorOpener, StandsInForTheModalSession) {
     int calls = 0;
+    std::optional<double> result;
     {
-        ScopedCalculatorOpener opener([&](int x, int y) {
+        ScopedCalculatorOpener opener([&](int x, int y) -> std::optional<double> {
             ++calls;
             EXPECT_EQ(x, 10);
             EXPECT_EQ(y, 20);
-            CalculatorAccepted = true;
-            CalculatorResult = 2.5;
+            return 2.5;
         });
-        openCalculator(10, 20);
+        result = openCalculator(10, 20);
     }
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(CalculatorAccepted);
-    EXPECT_EQ(CalculatorResultText(CalculatorResult), "2.5");
+    EXPECT_TRUE(result.has_value());
+    EXPECT_EQ(CalculatorResultText(result.value_or(0)), "2.5");
 }

@@ -49,9 +49,10 @@ protected:
     testsupport::BoxGuard boxes;
     static inline int splashes = 0;
     // Counts the splash sessions and checks what the splash carries when it comes up.
-    ScopedSplashSession session{[](TFormDravenholmSplash& splash) {
+    ScopedSplashSession session{[this](TFormDravenholmSplash& splash) {
         ++splashes;
-        EXPECT_EQ(splash.ImageSupplier_Splash->toolTip(), SupplierLinkAddress);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(splash.ImageSupplier_Splash->toolTip(), form->SupplierLinkAddress);
         EXPECT_TRUE(splash.TimerSplashOff->isActive());
         SetTimerInterval(splash.TimerSplashOff, 0);
     }};
@@ -61,8 +62,8 @@ protected:
 } // namespace
 
 TEST_F(Links, SupplierLogoAndAddressOpenTheSupplierAddress) {
-    EXPECT_EQ(SupplierLinkAddress, QString::fromUtf8(SupplierWebAddress));
-    EXPECT_EQ(form->ImageSupplier_MainForm->toolTip(), SupplierLinkAddress);
+    EXPECT_EQ(form->SupplierLinkAddress, QString::fromUtf8(SupplierWebAddress));
+    EXPECT_EQ(form->ImageSupplier_MainForm->toolTip(), form->SupplierLinkAddress);
     {
         OpenRecorder desktop(true);
         QTest::mousePress(form->ImageSupplier_MainForm, Qt::LeftButton);

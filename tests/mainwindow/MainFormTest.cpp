@@ -629,10 +629,11 @@ TEST_F(MainWindow, CalculatorValueReplacesTheEntryOnlyWhenAccepted) {
         form->CalculateResult();
         QPoint openedAt;
         {
-            const ScopedCalculatorOpener opener([&](int x, int y) {
+            const ScopedCalculatorOpener opener([&](int x, int y) -> std::optional<double> {
                 openedAt = QPoint(x, y);
-                CalculatorAccepted = c.accepted;
-                CalculatorResult = c.value;
+                if (!c.accepted)
+                    return std::nullopt;
+                return c.value;
             });
             QTest::mouseClick(form->BitBtnCalculateEntry, Qt::LeftButton);
         }
@@ -1020,7 +1021,7 @@ TEST_F(MainWindow, ConvertWhileTypingFollowsTheEntryQuietlyAndIsKeptApartFromThe
 
 TEST_F(MainWindow, BrandingValuesArePutInPlaceAtCreation) {
     const QString supplier = QString::fromLatin1(SupplierWebAddress);
-    EXPECT_EQ(SupplierLinkAddress, supplier);
+    EXPECT_EQ(form->SupplierLinkAddress, supplier);
     EXPECT_EQ(form->LabelProvidedByWebAddress->text(), supplier);
     EXPECT_EQ(form->ImageSupplier_MainForm->toolTip(), supplier);
     EXPECT_FALSE(form->LabelGiveAwayYourOwn->isVisible());

@@ -14,14 +14,17 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace dravenholm;
 
 namespace {
 
 // Opens the dialog modally (a real modal session) and lets `inside` act on it while it is
-// open; a safety timer closes it should `inside` leave it open.
-void openAndAct(TFormDravenholm_LogText& dialog, int x, int y, std::function<void()> inside) {
+// open; a safety timer closes it should `inside` leave it open. Returns what the dialog hands
+// back.
+std::optional<QString> openAndAct(TFormDravenholm_LogText& dialog, int x, int y,
+                                  std::function<void()> inside) {
     bool ran = false;
     QTimer::singleShot(0, &dialog, [&] {
         ran = true;
@@ -36,9 +39,10 @@ void openAndAct(TFormDravenholm_LogText& dialog, int x, int y, std::function<voi
         dialog.reject();
     });
     safety.start(5000);
-    dialog.OpenTextToLogForm(x, y);
+    std::optional<QString> text = dialog.OpenTextToLogForm(x, y);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(dialog.isVisible());
+    return text;
 }
 
 } // namespace
@@ -76,9 +80,9 @@ TEST(AmendDialog, PlacementFollowsXOrCentresOnTheScreen) {
 
 TEST(AmendDialog, OkAcceptsCancelCloseBoxAndEscapeDoNot) {
     TFormDravenholm_LogText dialog;
-    LogTextAccepted = true;
-    openAndAct(dialog, 30, 40, [&] {
-        EXPECT_FALSE(LogTextAccepted); // reset on every opening
+    dialog.LogTextAccepted = true;
+    const std::optional<QString> amended = openAndAct(dialog, 30, 40, [&] {
+        EXPECT_FALSE(dialog.LogTextAccepted); // reset on every opening
         EXPECT_EQ(dialog.pos(), QPoint(30, 40));
         QTest::keyClicks(dialog.Memo_TextToResultsLog, "note");
         QTest::keyClick(dialog.Memo_TextToResultsLog, Qt::Key_Return); // a new line, not OK
@@ -86,16 +90,20 @@ TEST(AmendDialog, OkAcceptsCancelCloseBoxAndEscapeDoNot) {
         EXPECT_TRUE(dialog.isVisible());
         QTest::mouseClick(dialog.BitBtn_AddTextToResultsLog, Qt::LeftButton);
     });
-    EXPECT_TRUE(LogTextAccepted);
+    EXPECT_TRUE(dialog.LogTextAccepted);
     EXPECT_EQ(resultslog::LogText(dialog.Memo_TextToResultsLog), "note\r\ntwo");
+    EXPECT_EQ(amended, QStringLiteral("note\r\ntwo"));
 
-    openAndAct(dialog, 0, 0, [&] {
+    const std::optional<QString> cancelled = openAndAct(dialog, 0, 0, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible()); // Escape is not bound to Cancel
         QTest::mouseClick(dialog.BitBtn_AddTextCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(LogTextAccepted);
+    EXPECT_FALSE(dialog.LogTextAccepted);
+    EXPECT_FALSE(cancelled.has_value());
 
-    openAndAct(dialog, 0, 0, [&] { dialog.close(); }); // the title bar's close box
-    EXPECT_FALSE(LogTextAccepted);
+    const std::optional<QString> closed =
+        openAndAct(dialog, 0, 0, [&] { dialog.close(); }); // the title bar's close box
+    EXPECT_FALSE(dialog.LogTextAccepted);
+    EXPECT_FALSE(closed.has_value());
 }

@@ -125,10 +125,11 @@ TEST_F(ResultsLogCommands, CalculatorValuesGoInAsLinesOfTheirOwn) {
     QPoint openedAt;
     bool accept = true;
     double value = 2.0;
-    ScopedCalculatorOpener calculator([&](int x, int y) {
+    ScopedCalculatorOpener calculator([&](int x, int y) -> std::optional<double> {
         openedAt = {x, y};
-        CalculatorAccepted = accept;
-        CalculatorResult = value;
+        if (!accept)
+            return std::nullopt;
+        return value;
     });
     click(window.BitBtnCalculatorStringToLog);
     EXPECT_EQ(openedAt, window.frameGeometry().topLeft() + QPoint(210, 235));
@@ -577,10 +578,7 @@ TEST_F(ResultsLogCommands, EachCommandIsOneStepOfUndoAndRedo) {
     }
     const QString breaks = QStringLiteral("note\rwith\nbreaks\u2029");
     TFormDravenholm_LogText* amendDialog = FormDravenholm_LogText();
-    ScopedCalculatorOpener calculator([](int, int) {
-        CalculatorAccepted = true;
-        CalculatorResult = 0.5;
-    });
+    ScopedCalculatorOpener calculator([](int, int) -> std::optional<double> { return 0.5; });
     const auto runTable = [&](const QString& count) {
         QTimer::singleShot(0, &window, [&, count] {
             auto* dialog = qobject_cast<ConversionTableDialog*>(QApplication::activeModalWidget());
