@@ -12,7 +12,7 @@
 
 namespace dravenholm {
 
-// The outcome of CheckEntry.
+// The outcome of the checks (CheckEntry, CheckSignedEntry, ConvertEntry).
 enum class EntryCheck {
     Valid,
     NegativeValue,     // below zero in a unit without negative values (not from CheckEntry)
