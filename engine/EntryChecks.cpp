@@ -36,6 +36,28 @@ EntryCheck CheckEntry(UnitIndex fromUnit, UnitIndex toUnit, double value) {
     return EntryCheck::Valid;
 }
 
+EntryCheck CheckSignedEntry(UnitIndex fromUnit, UnitIndex toUnit, double value) {
+    if (value < 0 && !EntryAllowsNegative(fromUnit))
+        return EntryCheck::NegativeValue;
+    return CheckEntry(fromUnit, toUnit, value);
+}
+
+std::string_view EntryCheckReason(EntryCheck check) {
+    switch (check) {
+    case EntryCheck::NegativeValue:
+        return "no negative values";
+    case EntryCheck::BelowAbsoluteZero:
+        return "below absolute zero";
+    case EntryCheck::OutsideSineRange:
+        return "input range -1.0 to +1.0";
+    case EntryCheck::NoTangent:
+        return "no tangent of 90 or 270 degrees";
+    case EntryCheck::Valid:
+        break;
+    }
+    return {};
+}
+
 std::string_view EntryCheckResultText(EntryCheck check) {
     switch (check) {
     case EntryCheck::OutsideSineRange:
@@ -43,10 +65,24 @@ std::string_view EntryCheckResultText(EntryCheck check) {
     case EntryCheck::NoTangent:
         return "Error";
     case EntryCheck::Valid:
+    case EntryCheck::NegativeValue:
     case EntryCheck::BelowAbsoluteZero:
         break;
     }
     return {};
+}
+
+EntryConversion ConvertEntry(UnitIndex fromUnit, UnitIndex toUnit, double value, int decimals,
+                             ResultFormat format) {
+    EntryConversion conversion;
+    conversion.check = CheckSignedEntry(fromUnit, toUnit, value);
+    if (conversion.converted()) {
+        conversion.result = ConvertToText(fromUnit, toUnit, decimals, value, format);
+    } else {
+        conversion.result = EntryCheckResultText(conversion.check);
+        conversion.reason = EntryCheckReason(conversion.check);
+    }
+    return conversion;
 }
 
 std::string EntryRefusalText(std::string_view fromUnitName) {

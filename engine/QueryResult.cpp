@@ -67,20 +67,6 @@ std::string partsText(const std::vector<QueryPart>& parts, Spelling spelling, bo
     return text;
 }
 
-std::string_view checkReason(EntryCheck check) {
-    switch (check) {
-    case EntryCheck::BelowAbsoluteZero:
-        return "below absolute zero";
-    case EntryCheck::OutsideSineRange:
-        return "input range -1.0 to +1.0";
-    case EntryCheck::NoTangent:
-        return "no tangent of 90 or 270 degrees";
-    case EntryCheck::Valid:
-        break;
-    }
-    return {};
-}
-
 std::string fractionText(long double count, int denominator, ResultFormat format) {
     const auto whole = static_cast<long long>(std::floor(count / denominator));
     long long numerator = static_cast<long long>(count) - whole * denominator;
@@ -172,39 +158,51 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
                 static_cast<long double>(value) +
                 ConvertValue(unit.unit, first.unit, detail::ToDouble(unit.toUnit(parts[i].value))));
         }
-        if (value < 0 && !EntryAllowsNegative(first.unit))
-            return fail(QueryResultStatus::Refused,
-                        EntryRefusalText(fromName) + " (no negative values)");
-        for (const QueryUnit& target : targets) {
-            const EntryCheck check = CheckEntry(first.unit, target.unit.unit, value);
-            if (check != EntryCheck::Valid)
-                return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +
-                                                            std::string(checkReason(check)) + ")");
-        }
-
+        auto refuse = [&fail, &fromName](EntryCheck check) {
+            return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +
+                                                        std::string(EntryCheckReason(check)) + ")");
+        };
         const QueryUnit& last = targets.back();
-        const long double inLast =
-            last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
-        const std::string from = partsText(parts, options.spelling, typed);
-        if (targets.size() == 1 && options.fraction == 0) {
-            double result = detail::ToDouble(inLast);
-            if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
-                result = 0;
-            out.result = FormatResult(result, options.decimals, options.format);
-            out.line = from + " = " + out.result + " " + unitName(last, options.spelling, typed);
+        if (targets.size() == 1 && options.fraction == 0 && last.unit.isCatalogueUnit()) {
+            const EntryConversion converted =
+                ConvertEntry(first.unit, last.unit.unit, value, options.decimals, options.format);
+            if (!converted.converted())
+                return refuse(converted.check);
+            out.result = converted.result;
+            out.line = partsText(parts, options.spelling, typed) + " = " + out.result + " " +
+                       unitName(last, options.spelling, typed);
         } else {
-            std::vector<long double> ratios;
-            std::vector<std::string> names;
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                names.push_back(unitName(targets[i], options.spelling, typed));
-                if (i + 1 < targets.size())
-                    ratios.push_back(sizeOf(targets[i].unit) / sizeOf(targets[i + 1].unit));
+            // Into a unit with a prefix ("MPa"), into several units or as a fraction: every
+            // target checked, the value converted into the last one.
+            for (const QueryUnit& target : targets) {
+                const EntryCheck check = CheckSignedEntry(first.unit, target.unit.unit, value);
+                if (check != EntryCheck::Valid)
+                    return refuse(check);
             }
-            out.result = SplitIntoUnits(inLast, ratios, names, options.decimals, options.fraction,
-                                        options.format);
-            if (out.result.empty())
-                return fail(QueryResultStatus::Refused, "the value is too large to split");
-            out.line = from + " = " + out.result;
+            const long double inLast =
+                last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
+            const std::string from = partsText(parts, options.spelling, typed);
+            if (targets.size() == 1 && options.fraction == 0) {
+                double result = detail::ToDouble(inLast);
+                if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
+                    result = 0;
+                out.result = FormatResult(result, options.decimals, options.format);
+                out.line =
+                    from + " = " + out.result + " " + unitName(last, options.spelling, typed);
+            } else {
+                std::vector<long double> ratios;
+                std::vector<std::string> names;
+                for (std::size_t i = 0; i < targets.size(); ++i) {
+                    names.push_back(unitName(targets[i], options.spelling, typed));
+                    if (i + 1 < targets.size())
+                        ratios.push_back(sizeOf(targets[i].unit) / sizeOf(targets[i + 1].unit));
+                }
+                out.result = SplitIntoUnits(inLast, ratios, names, options.decimals,
+                                            options.fraction, options.format);
+                if (out.result.empty())
+                    return fail(QueryResultStatus::Refused, "the value is too large to split");
+                out.line = from + " = " + out.result;
+            }
         }
     } catch (const ArithmeticError& error) {
         return fail(QueryResultStatus::Refused, error.what());

@@ -419,16 +419,11 @@ TFormDravenholm::PairConversion TFormDravenholm::ConvertWithCurrentPair(double v
     PairConversion conversion;
     const UnitIndex a = ToUnitIndex(UnitIndexOfName(LabelFromUnit->text()));
     const UnitIndex b = ToUnitIndex(UnitIndexOfName(LabelToUnit->text()));
-    if (value < 0 && !EntryAllowsNegative(a))
-        return conversion;
-    conversion.check = CheckEntry(a, b, value);
-    if (conversion.check != EntryCheck::Valid) {
-        conversion.result = FromUtf8(EntryCheckResultText(conversion.check));
-        return conversion;
-    }
-    conversion.result = QString::fromStdString(
-        ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, ChosenResultFormat()));
-    conversion.valid = true;
+    const EntryConversion converted =
+        ConvertEntry(a, b, value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
+    conversion.valid = converted.converted();
+    conversion.check = converted.check;
+    conversion.result = FromUtf8(converted.result);
     return conversion;
 }
 

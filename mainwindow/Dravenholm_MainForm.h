@@ -187,7 +187,7 @@ public:
     // alone: the result text, or a refusal with the text the result field then shows.
     struct PairConversion {
         bool valid = false;
-        EntryCheck check = EntryCheck::Valid; // Valid also for a refused negative value
+        EntryCheck check = EntryCheck::Valid;
         QString result;
     };
     PairConversion ConvertWithCurrentPair(double value) const;

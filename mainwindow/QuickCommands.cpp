@@ -211,19 +211,22 @@ void TFormDravenholm::ConvertAsTyped() {
     if (!Convertwhiletyping1->isChecked() || EditToValue == nullptr)
         return;
     const UnitIndex a = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
-    const UnitIndex b = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
     bool valid = false;
     const double value = ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(a));
     if (!valid)
         return; // an incomplete value: no result, no box
+    PairConversion conversion;
     try {
-        if (CheckEntry(a, b, value) != EntryCheck::Valid)
-            return;
-        ConvertToText(a, b, ComboBoxDecimalPlaces->currentIndex(), value, ChosenResultFormat());
+        conversion = ConvertWithCurrentPair(value);
     } catch (const std::exception&) {
         return; // the conversion step reports it when the user asks for it
     }
-    CalculateResult();
+    if (!conversion.valid)
+        return;
+    // Shown as the conversion step shows it, without converting again.
+    EditToValue->clear();
+    EditToValue->setText(conversion.result);
+    BitBtnAddToResultsLog->setEnabled(true);
 }
 
 void TFormDravenholm::LoadExtraOptions() {

@@ -103,3 +103,47 @@ TEST(EntryChecks, TextsShownForARefusal) {
     EXPECT_EQ(EntryCheckResultText(EntryCheck::Valid), "");
     EXPECT_EQ(EntryRefusalText("°Celsius"), "The \"°Celsius\" value is not a valid.");
 }
+
+// The one conversion step: the checks in their order, then the result as the window writes it;
+// a refusal carries the text the result field shows and its reason.
+TEST(EntryChecks, ConvertEntryChecksThenConverts) {
+    constexpr UnitIndex CmPerSecond2 = 0;
+    constexpr UnitIndex MPerSecond2 = 1;
+    const struct {
+        UnitIndex from, to;
+        double value;
+        int decimals;
+        ResultFormat format;
+        EntryCheck check;
+        std::string_view result, reason;
+    } cases[] = {
+        {unit::Celsius, unit::Fahrenheit, 100, 6, ResultFormat::Fixed, EntryCheck::Valid,
+         "212.000000", ""},
+        {unit::Celsius, unit::Kelvin, -273.15, 2, ResultFormat::Fixed, EntryCheck::Valid, "0.00",
+         ""},
+        {CmPerSecond2, MPerSecond2, 250, 1, ResultFormat::Fixed, EntryCheck::Valid, "2.5", ""},
+        // sin 180° is a rounding error away from 0: shown as 0.
+        {unit::Degrees, unit::Sine, 180, 3, ResultFormat::Scientific, EntryCheck::Valid,
+         "0.00000000000000E+0000", ""},
+        {unit::Celsius, unit::Fahrenheit, -300, 6, ResultFormat::Fixed,
+         EntryCheck::BelowAbsoluteZero, "", "below absolute zero"},
+        {unit::Sine, unit::Degrees, 1.5, 6, ResultFormat::Fixed, EntryCheck::OutsideSineRange,
+         "Input range -1.0 to +1.0", "input range -1.0 to +1.0"},
+        {unit::Degrees, unit::Tangent, 90, 6, ResultFormat::Fixed, EntryCheck::NoTangent, "Error",
+         "no tangent of 90 or 270 degrees"},
+        // The sign comes before the other checks, which take -5 cm/s².
+        {CmPerSecond2, MPerSecond2, -5, 6, ResultFormat::Fixed, EntryCheck::NegativeValue, "",
+         "no negative values"},
+    };
+    for (const auto& c : cases) {
+        const EntryConversion conversion =
+            ConvertEntry(c.from, c.to, c.value, c.decimals, c.format);
+        EXPECT_EQ(conversion.check, c.check) << c.from << " -> " << c.to << " of " << c.value;
+        EXPECT_EQ(conversion.converted(), c.check == EntryCheck::Valid) << c.value;
+        EXPECT_EQ(conversion.result, c.result) << c.from << " -> " << c.to << " of " << c.value;
+        EXPECT_EQ(conversion.reason, c.reason) << c.from << " -> " << c.to << " of " << c.value;
+    }
+    // Faults reach the caller.
+    EXPECT_THROW(ConvertEntry(unit::Celsius, unit::Kelvin, 1, 17, ResultFormat::Fixed),
+                 EngineArgumentError);
+}
