@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,35 +60,45 @@ void BM_BatchInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchInProcess)->Unit(benchmark::kMillisecond);
 
+// Runs the program once to its end, standard output to /dev/null and standard input from
+// `input` (-1: inherited), as a script runs it. The process's own processor time in seconds;
+// nothing when it did not start or did not end with status 0.
+std::optional<double> runOnce(char* const* argv, int input) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (input >= 0)
+        posix_spawn_file_actions_adddup2(&actions, input, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // The whole program, start-up included, as a script runs it.
 // Reported as wall time and as the program's own processor time per run (child_cpu_s).
 void BM_BatchProgram(benchmark::State& state) {
     std::FILE* in = queryFile();
+    char convert[] = "--convert", dash[] = "-";
+    char program[] = DRAVENHOLM_PROGRAM;
+    char* argv[] = {program, convert, dash, nullptr};
     double childSeconds = 0;
     for (auto _ : state) {
         std::rewind(in);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        char convert[] = "--convert", dash[] = "-";
-        char program[] = DRAVENHOLM_PROGRAM;
-        char* argv[] = {program, convert, dash, nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("the program did not start");
+        const std::optional<double> seconds = runOnce(argv, fileno(in));
+        if (!seconds) {
+            state.SkipWithError("the program did not start or failed");
             break;
         }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        childSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
-            break;
-        }
+        childSeconds += *seconds;
     }
     state.SetItemsProcessed(state.iterations() * Lines);
     state.counters["child_cpu_s"] =
@@ -178,26 +189,12 @@ void BM_OneCallProgram(benchmark::State& state) {
     argv.push_back(nullptr);
     double childSeconds = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int started =
-            posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (started != 0) {
-            state.SkipWithError("the program did not start");
+        const std::optional<double> seconds = runOnce(argv.data(), -1);
+        if (!seconds) {
+            state.SkipWithError("the program did not start or failed");
             break;
         }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        childSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the program failed");
-            break;
-        }
+        childSeconds += *seconds;
     }
     // The peak, once, outside the timed runs.
     rusage usage{};
