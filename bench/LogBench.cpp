@@ -320,45 +320,30 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
         return peakRun(argv[2], std::atoi(argv[3]));
-    for (const int megabytes : {1, 10, 50}) {
-        const auto add = [&](const char* name, void (*f)(benchmark::State&)) {
-            benchmark::RegisterBenchmark(name, f)
-                ->Arg(megabytes)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(3)
-                ->ReportAggregatesOnly(true);
-        };
-        add("Floor_fread", floorFread);
-        add("Floor_setPlainText", floorSetPlainText);
-        add("Log_open", openLog);
-        add("Log_save", saveLog);
-    }
-    for (const auto& [lines, length] : {std::pair{1, 20000}, std::pair{5000, 40}}) {
-        const auto add = [&](const char* name, void (*f)(benchmark::State&)) {
-            benchmark::RegisterBenchmark(name, f)
-                ->Args({lines, length})
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(3)
-                ->ReportAggregatesOnly(true);
-        };
-        add("Floor_setPlainText_unusual", floorSetPlainTextUnusual);
-        add("Floor_setPlainText_shown_unusual", floorSetPlainTextShownUnusual);
-        add("Log_open_unusual", openLogUnusual);
-    }
-    for (const int megabytes : {1, 10}) {
-        using Run = void (*)(benchmark::State&);
+    // The long runs: once each, three times over, the median reported.
+    using Run = std::pair<const char*, void (*)(benchmark::State&)>;
+    const auto medianOfThree = [](const char* name, void (*f)(benchmark::State&)) {
+        return benchmark::RegisterBenchmark(name, f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    };
+    for (const int megabytes : {1, 10, 50})
         for (const auto& [name, f] :
-             {std::pair<const char*, Run>{"Log_clearUndo", clearAndUndo},
-              std::pair<const char*, Run>{"Log_clearWithUndoStep", clearWithUndoStep}})
-            benchmark::RegisterBenchmark(name, f)
-                ->Arg(megabytes)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(3)
-                ->ReportAggregatesOnly(true);
-    }
+             {Run{"Floor_fread", floorFread}, Run{"Floor_setPlainText", floorSetPlainText},
+              Run{"Log_open", openLog}, Run{"Log_save", saveLog}})
+            medianOfThree(name, f)->Arg(megabytes);
+    for (const auto& [lines, length] : {std::pair{1, 20000}, std::pair{5000, 40}})
+        for (const auto& [name, f] :
+             {Run{"Floor_setPlainText_unusual", floorSetPlainTextUnusual},
+              Run{"Floor_setPlainText_shown_unusual", floorSetPlainTextShownUnusual},
+              Run{"Log_open_unusual", openLogUnusual}})
+            medianOfThree(name, f)->Args({lines, length});
+    for (const int megabytes : {1, 10})
+        for (const auto& [name, f] :
+             {Run{"Log_clearUndo", clearAndUndo}, Run{"Log_clearWithUndoStep", clearWithUndoStep}})
+            medianOfThree(name, f)->Arg(megabytes);
     benchmark::RegisterBenchmark("Log_undoRedoTable_10000", undoTable)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Floor_appendPlainText_100000", floorAppendPlainText)
