@@ -69,6 +69,18 @@ protected:
         return InstanceChannelName(QString::fromLatin1(InstanceBlockName));
     }
 
+    // Connects to the running copy, sends the bytes as they are and goes.
+    static void sendRaw(const QByteArray& bytes) {
+        QLocalSocket socket;
+        socket.connectToServer(channelName());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(500);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(2000);
+    }
+
     QTemporaryDir runtime_;
     QByteArray previousRuntime_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
@@ -150,14 +162,7 @@ TEST_F(SingleInstanceTest, TheRunningCopyIgnoresEverythingButTheOneRequest) {
     };
     for (const auto& [name, bytes] : garbage) {
         SCOPED_TRACE(name);
-        QLocalSocket socket;
-        socket.connectToServer(channelName());
-        ASSERT_TRUE(socket.waitForConnected(2000));
-        socket.write(bytes);
-        socket.waitForBytesWritten(500);
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState)
-            socket.waitForDisconnected(2000);
+        sendRaw(bytes);
     }
     // Peers that connect and then say nothing, or stop half-way, block nothing.
     std::vector<std::unique_ptr<QLocalSocket>> silent;
@@ -204,14 +209,7 @@ TEST_F(SingleInstanceTest, ALaterCopyHandsItsQuickConvertTextToTheRunningOne) {
     const QByteArray prefix(QuickConvertRequest);
     for (const QByteArray& bytes :
          {prefix + QByteArray(MaxQuickConvertBytes + 1, 'x') + "\n", prefix + "1 m to cm\nmore"}) {
-        QLocalSocket socket;
-        socket.connectToServer(channelName());
-        ASSERT_TRUE(socket.waitForConnected(2000));
-        socket.write(bytes);
-        socket.waitForBytesWritten(500);
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState)
-            socket.waitForDisconnected(2000);
+        sendRaw(bytes);
     }
     auto last = start({QStringLiteral("run"), QStringLiteral("0"), QStringLiteral("quick"),
                        QStringLiteral("2 ft to cm")});
