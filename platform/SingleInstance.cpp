@@ -287,8 +287,8 @@ private:
     // after each byte taken in, so only the last byte of a quick-convert text is new.
     enum class Received { Whole, More, None };
     static Received receivedSoFar(const QByteArray& received) {
-        const QByteArray raise(BringForwardRequest);
-        const QByteArray quick(QuickConvertRequest);
+        const QByteArrayView raise(BringForwardRequest);
+        const QByteArrayView quick(QuickConvertRequest);
         if (raise.startsWith(received))
             return received == raise ? Received::Whole : Received::More;
         if (quick.startsWith(received))
