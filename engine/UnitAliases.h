@@ -25,9 +25,6 @@
 
 namespace dravenholm {
 
-// A unit index that names no unit.
-inline constexpr UnitIndex NoUnit = 0xFFFF;
-
 // What a typed unit name stands for.
 struct UnitLookup {
     // Every unit the name can stand for, ascending; empty when the name is unknown.

@@ -10,6 +10,9 @@ namespace dravenholm {
 // A unit's index in the catalogue: 0-330 each name one unit, a larger value names none.
 using UnitIndex = std::uint16_t;
 
+// A unit index that names no unit.
+inline constexpr UnitIndex NoUnit = 0xFFFF;
+
 // The categories, in the order of the category list.
 enum class Category : int {
     Acceleration,

@@ -46,8 +46,8 @@ QString Cell(const QString& text) {
 class BatchLines {
 public:
     BatchLines(const TFormDravenholm& window, bool columns)
-        : window_(window), columns_(columns), fromUnit_(Cell(window.LabelFromUnit->text())),
-          toUnit_(Cell(window.LabelToUnit->text())) {}
+        : window_(window), columns_(columns), fromUnit_(Cell(window.FromUnitName())),
+          toUnit_(Cell(window.ToUnitName())) {}
 
     void reserve(qsizetype count) { lines_.reserve(count + 1); }
     void addText(const QString& line) { lines_.push_back(line); }
@@ -95,24 +95,25 @@ private:
 } // namespace
 
 QString TFormDravenholm::ConversionTableHeading() const {
-    return QStringLiteral("Conversion table: ") + LabelFromUnit->text().trimmed() +
-           QStringLiteral(" to ") + LabelToUnit->text().trimmed();
+    return QStringLiteral("Conversion table: ") + FromUnitName().trimmed() +
+           QStringLiteral(" to ") + ToUnitName().trimmed();
 }
 
 ConversionTableDialog* TFormDravenholm::MakeConversionTableDialog() {
     auto* dialog = new ConversionTableDialog(
         QStringLiteral("From %1 to %2, with the decimals and format of the main window.")
-            .arg(LabelFromUnit->text().trimmed(), LabelToUnit->text().trimmed()),
+            .arg(FromUnitName().trimmed(), ToUnitName().trimmed()),
         ConversionTableHeading(),
         [this](const QString& entry, double value, const ResultSplit& split) {
             return LogLineForValue(entry, value, split).line;
         },
-        ListBoxConvertCategory->currentRow(), this);
+        model_.category(), this);
     // Starting at the value on show is the likeliest table.
+    const QString entry = platform::FromUtf8(model_.entry());
     bool valid = false;
-    ReadNumericEntry(platform::ToU16String(EditFromValue->text()), valid, true, true);
+    ReadNumericEntry(platform::ToU16String(entry), valid, true, true);
     if (valid)
-        dialog->EditStart->setText(EditFromValue->text());
+        dialog->EditStart->setText(entry);
     return dialog;
 }
 

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
@@ -59,9 +60,13 @@ double CategoryDefaultValue(int category) {
     }
 }
 
-// The engine receives a name that was not found (-1) as 65535, which names no unit.
-UnitIndex ToUnitIndex(int index) {
-    return static_cast<UnitIndex>(index);
+// The unit a list row stands for, carried as the row's data; NoUnit for no row.
+UnitIndex UnitOfItem(const QListWidgetItem* item) {
+    if (item == nullptr)
+        return NoUnit;
+    bool valid = false;
+    const uint unit = item->data(Qt::UserRole).toUInt(&valid);
+    return valid && unit < NoUnit ? static_cast<UnitIndex>(unit) : NoUnit;
 }
 
 QString EntryText(double value, int decimals) {
@@ -333,6 +338,7 @@ void TFormDravenholm::ListBoxConvertCategoryClick() {
     if (row < 0 || row >= CategoryCount)
         return;
     const CategoryRange& range = CategoryRanges[static_cast<std::size_t>(row)];
+    model_.SetCategory(row);
     FillUnitLists(range.first, range.count, CategoryDefaultValue(row));
 }
 
@@ -345,49 +351,70 @@ void TFormDravenholm::FillUnitLists(int first, int count, double value) {
         const Spelling spelling = CurrentSpelling();
         for (int unit = first; unit < first + count; ++unit) {
             const QString name = FromUtf8(UnitName(static_cast<UnitIndex>(unit), spelling));
-            ListBoxConvertFromUnit->addItem(name);
-            ListBoxConvertToUnit->addItem(name);
+            for (QListWidget* list : {ListBoxConvertFromUnit, ListBoxConvertToUnit}) {
+                auto* item = new QListWidgetItem(name, list);
+                item->setData(Qt::UserRole, unit);
+            }
         }
     }
     SelectRow(ListBoxConvertFromUnit, 0);
     SelectRow(ListBoxConvertToUnit, 1);
     UpdateFromUnitLabel();
     UpdateToUnitLabel();
-    EditFromValue->setText(EntryText(value, 3));
+    SetEntryText(EntryText(value, 3));
     CalculateResult();
 }
 
 void TFormDravenholm::UpdateFromUnitLabel() {
-    const QListWidgetItem* item = ListBoxConvertFromUnit->currentItem();
-    LabelFromUnit->setText(item ? item->text() : QString());
+    model_.SetFrom(UnitOfItem(ListBoxConvertFromUnit->currentItem()));
+    LabelFromUnit->setText(FromUnitName());
 }
 
 void TFormDravenholm::UpdateToUnitLabel() {
-    const QListWidgetItem* item = ListBoxConvertToUnit->currentItem();
-    LabelToUnit->setText(item ? item->text() : QString());
+    model_.SetTo(UnitOfItem(ListBoxConvertToUnit->currentItem()));
+    LabelToUnit->setText(ToUnitName());
 }
 
-int TFormDravenholm::UnitIndexOfName(const QString& name) const {
-    const QByteArray utf8 = name.toUtf8();
-    const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const auto& names = UnitNames(CurrentSpelling());
-    for (int unit = UnitCount - 1; unit >= 0; --unit)
-        if (names[static_cast<std::size_t>(unit)] == wanted)
-            return unit;
-    return -1;
+void TFormDravenholm::SelectUnits(UnitIndex from, UnitIndex to) {
+    model_.SetFrom(from);
+    model_.SetTo(to);
+    SelectRow(ListBoxConvertFromUnit, RowOfUnit(from));
+    SelectRow(ListBoxConvertToUnit, RowOfUnit(to));
+    LabelFromUnit->setText(FromUnitName());
+    LabelToUnit->setText(ToUnitName());
+}
+
+int TFormDravenholm::RowOfUnit(UnitIndex unit) const {
+    const int category = model_.category();
+    if (category < 0 || category >= CategoryCount || CategoryOfUnit(unit) != category)
+        return -1;
+    return unit - CategoryRanges[static_cast<std::size_t>(category)].first;
+}
+
+void TFormDravenholm::SetEntryText(const QString& text) {
+    // The caller converts next: convert-while-typing has nothing to do.
+    const QScopedValueRollback<bool> setting(settingEntry_, true);
+    EditFromValue->setText(text);
+}
+
+QString TFormDravenholm::FromUnitName() const {
+    return FromUtf8(model_.fromName(CurrentSpelling()));
+}
+
+QString TFormDravenholm::ToUnitName() const {
+    return FromUtf8(model_.toName(CurrentSpelling()));
 }
 
 void TFormDravenholm::ListBoxConvertFromUnitClick() {
     UpdateFromUnitLabel();
-    const int unit = UnitIndexOfName(LabelFromUnit->text());
-    if (IsCircleFraction(ToUnitIndex(unit))) {
+    if (IsCircleFraction(model_.from())) {
         bool valid = false;
         // A text that is not a number reads as -1, so it is asked about too.
         const double value = ReadNumericEntry(EditFromValue, valid, true, false);
         if (value != 1 &&
             platform::AskConfirmation(QStringLiteral("Do you wish to use a value equal to a ") +
-                                      LabelFromUnit->text() + QStringLiteral("?")))
-            EditFromValue->setText(EntryText(1, 3));
+                                      FromUnitName() + QStringLiteral("?")))
+            SetEntryText(EntryText(1, 3));
     }
     CalculateResult();
 }
@@ -417,10 +444,8 @@ bool TFormDravenholm::IsDegreeUnitName(const QString& name) {
 
 TFormDravenholm::PairConversion TFormDravenholm::ConvertWithCurrentPair(double value) const {
     PairConversion conversion;
-    const UnitIndex a = ToUnitIndex(UnitIndexOfName(LabelFromUnit->text()));
-    const UnitIndex b = ToUnitIndex(UnitIndexOfName(LabelToUnit->text()));
     const EntryConversion converted =
-        ConvertEntry(a, b, value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
+        model_.ConvertValue(value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
     conversion.valid = converted.converted();
     conversion.check = converted.check;
     conversion.result = FromUtf8(converted.result);
@@ -428,29 +453,34 @@ TFormDravenholm::PairConversion TFormDravenholm::ConvertWithCurrentPair(double v
 }
 
 void TFormDravenholm::CalculateResult() {
-    EditToValue->clear();
     bool valid = false;
     // Negative values read here; the pair decides whether it takes them.
     const double value = ReadNumericEntry(EditFromValue, valid, true, true);
-    if (valid) {
-        const PairConversion conversion = ConvertWithCurrentPair(value);
-        valid = conversion.valid;
-        EditToValue->setText(conversion.result);
+    ConvertValue(valid ? std::optional<double>(value) : std::nullopt);
+}
+
+void TFormDravenholm::ConvertValue(std::optional<double> value) {
+    model_.ClearResult();
+    EditToValue->clear();
+    if (value) {
+        model_.Convert(*value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
+        EditToValue->setText(FromUtf8(model_.resultText()));
     }
 
-    if (valid) {
+    if (model_.converted()) {
         BitBtnAddToResultsLog->setEnabled(true);
         return;
     }
 
     BitBtnAddToResultsLog->setEnabled(false);
     EditFromValue->setFocus();
-    const QByteArray unitName = LabelFromUnit->text().toUtf8();
-    platform::ShowInformation(QString::fromStdString(EntryRefusalText(
-        std::string_view(unitName.constData(), static_cast<std::size_t>(unitName.size())))));
+    platform::ShowInformation(
+        QString::fromStdString(EntryRefusalText(model_.fromName(CurrentSpelling()))));
 }
 
 void TFormDravenholm::EditFromValueChange() {
+    // What the result field showed belonged to the text before.
+    model_.SetEntry(EditFromValue->text().toStdString());
     EditToValue->clear();
 }
 
@@ -461,7 +491,7 @@ void TFormDravenholm::EditFromValueEnter() {
 void TFormDravenholm::EditFromValueExit() {}
 
 void TFormDravenholm::EditFromValueKeyPress(QChar& key) {
-    FilterNumericKey(EditFromValue, key, IsDegreeUnitName(LabelFromUnit->text()), 12, 10);
+    FilterNumericKey(EditFromValue, key, IsDegreeUnitName(FromUnitName()), 12, 10);
 }
 
 void TFormDravenholm::BitBtnCalulateResultClick() {
@@ -507,7 +537,7 @@ void TFormDravenholm::BitBtnMultiplyBy2Click(QObject* sender) {
             result = CheckedDivide(1, value);
             break;
         }
-        EditFromValue->setText(EntryText(result, 6));
+        SetEntryText(EntryText(result, 6));
         CalculateResult();
         return;
     }
@@ -518,7 +548,7 @@ void TFormDravenholm::BitBtnCalculateEntryClick() {
     const std::optional<double> result = openCalculator(frame.left() + 210, frame.top() + 410);
     if (!result)
         return;
-    EditFromValue->setText(CalculatorResultText(*result));
+    SetEntryText(CalculatorResultText(*result));
     CalculateResult();
 }
 
@@ -530,7 +560,7 @@ void TFormDravenholm::EditToValueChange() {
 }
 
 bool TFormDravenholm::EditFromValuePaste(const QString& text) {
-    return PasteNumericText(EditFromValue, text, IsDegreeUnitName(LabelFromUnit->text()), 12, 10);
+    return PasteNumericText(EditFromValue, text, IsDegreeUnitName(FromUnitName()), 12, 10);
 }
 
 QMenu* TFormDravenholm::EditFromValueContextMenu() {

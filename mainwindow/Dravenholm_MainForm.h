@@ -10,6 +10,7 @@
 //   LinkCommands.cpp              the Help menu, About and the supplier and give-away links
 //   QuickCommands.cpp             quick convert, find unit, swap, copy result, convert while typing
 
+#include "ConversionModel.h"
 #include "Dravenholm_Units.h"
 #include "EntryChecks.h"
 
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -178,11 +180,25 @@ public:
     void ListBoxConvertFromUnitClick();
     void ListBoxConvertToUnitClick();
     void FillUnitLists(int first, int count, double value);
+    // Takes the list's chosen unit into the conversion on show and names it in the label.
     void UpdateFromUnitLabel();
     void UpdateToUnitLabel();
-    int UnitIndexOfName(const QString& name) const;
+    // The conversion on show: its category, units, entry and result.
+    const ConversionModel& Conversion() const { return model_; }
+    // The pair's names as the lists show them.
+    QString FromUnitName() const;
+    QString ToUnitName() const;
+    // Chooses the pair (units of the category on show) in the model, the lists and the labels.
+    void SelectUnits(UnitIndex from, UnitIndex to);
+    // A unit's row in the unit lists, -1 for a unit outside the category on show.
+    int RowOfUnit(UnitIndex unit) const;
+    // Puts a text into the entry for a conversion that follows at once.
+    void SetEntryText(const QString& text);
 
     void CalculateResult();
+    // The conversion step for a value read from the entry (none: the entry is not a number),
+    // shown with the box for a refused value.
+    void ConvertValue(std::optional<double> value);
     // The conversion step for one value of the current pair and decimals, the controls left
     // alone: the result text, or a refusal with the text the result field then shows.
     struct PairConversion {
@@ -350,6 +366,9 @@ private:
 
     // The log's Undo and Redo history; the log control's document keeps none of its own.
     std::unique_ptr<resultslog::LogHistory> logHistory_;
+
+    ConversionModel model_;
+    bool settingEntry_ = false;
     QWidget* client_ = nullptr;
     bool shown_ = false;
     bool rowChangedByPress_ = false;

@@ -95,57 +95,56 @@ void TFormDravenholm::MakeQuickConvert() {
 
 bool TFormDravenholm::ApplyQuery(const ParsedQuery& query) {
     const UnitIndex from = query.from;
-    const UnitIndex to = query.to;
     if (from == NoUnit && query.kind != QueryKind::Value)
         return false;
     if (from != NoUnit) {
         const int category = CategoryOfUnit(from);
         if (category < 0)
             return false;
-        if (ListBoxConvertCategory->currentRow() != category) {
+        if (model_.category() != category) {
             SelectRow(ListBoxConvertCategory, category);
             ListBoxConvertCategoryClick();
         }
-        const int first = CategoryRanges[static_cast<std::size_t>(category)].first;
-        SelectRow(ListBoxConvertFromUnit, from - first);
-        if (to != NoUnit)
-            SelectRow(ListBoxConvertToUnit, to - first);
-        else if (ListBoxConvertToUnit->currentRow() == from - first)
-            SelectRow(ListBoxConvertToUnit, from - first == 0 ? 1 : 0);
-        UpdateFromUnitLabel();
-        UpdateToUnitLabel();
+        UnitIndex to = query.to;
+        if (to == NoUnit) {
+            // Only the from-unit named: the to-unit stays, unless it is the same unit.
+            const UnitIndex first = CategoryRanges[static_cast<std::size_t>(category)].first;
+            to = model_.to();
+            if (to == from)
+                to = static_cast<UnitIndex>(from == first ? first + 1 : first);
+        }
+        SelectUnits(from, to);
     }
-    if (query.hasValue) {
-        // The entry is kept whole: an entry field would cut a text longer than its limit.
-        const QString value = EntryTextOf(query);
-        if (value.size() > EditFromValue->maxLength())
-            EditFromValue->setMaxLength(int(value.size()));
-        EditFromValue->setText(value);
+    if (!query.hasValue) {
+        CalculateResult();
+        return true;
     }
-    CalculateResult();
+    // The entry shows the value as it was read, kept whole (an entry field would cut a text
+    // longer than its limit); the conversion takes the value itself.
+    const QString value = EntryTextOf(query);
+    if (value.size() > EditFromValue->maxLength())
+        EditFromValue->setMaxLength(int(value.size()));
+    SetEntryText(value);
+    ConvertValue(query.value);
     return true;
 }
 
 void TFormDravenholm::Swapunits1Click() {
-    const int fromRow = ListBoxConvertFromUnit->currentRow();
-    const int toRow = ListBoxConvertToUnit->currentRow();
-    if (fromRow < 0 || toRow < 0)
+    if (model_.from() == NoUnit || model_.to() == NoUnit)
         return;
-    SelectRow(ListBoxConvertFromUnit, toRow);
-    SelectRow(ListBoxConvertToUnit, fromRow);
-    UpdateFromUnitLabel();
-    UpdateToUnitLabel();
+    SelectUnits(model_.to(), model_.from());
     CalculateResult();
 }
 
 QString TFormDravenholm::ResultLogLine() const {
-    return ConversionLogLine(EditFromValue->text(), LabelFromUnit->text(), LabelEqualSign->text(),
-                             EditToValue->text(), LabelToUnit->text());
+    return ConversionLogLine(platform::FromUtf8(model_.entry()), FromUnitName(),
+                             LabelEqualSign->text(), platform::FromUtf8(model_.resultText()),
+                             ToUnitName());
 }
 
 void TFormDravenholm::Copyresult1Click() {
     // Only a result that belongs to the entry and units on show is copied.
-    if (EditToValue->text().isEmpty() || !BitBtnAddToResultsLog->isEnabled()) {
+    if (!model_.converted()) {
         QApplication::beep();
         return;
     }
@@ -153,16 +152,12 @@ void TFormDravenholm::Copyresult1Click() {
 }
 
 void TFormDravenholm::UpdateExplanation() {
-    // A result stands for the units on show; the range texts and an empty field explain nothing.
-    const QString result = EditToValue->text();
+    // A result stands for the units on show; a refused value and an empty field explain nothing.
+    const QString result = platform::FromUtf8(model_.resultText());
     ConversionExplanation explanation;
-    const bool refusal =
-        result == platform::FromUtf8(EntryCheckResultText(EntryCheck::OutsideSineRange)) ||
-        result == platform::FromUtf8(EntryCheckResultText(EntryCheck::NoTangent));
-    const auto from = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
-    const auto to = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
-    if (!result.isEmpty() && !refusal)
-        explanation = ExplainConversion(from, to, CurrentSpelling());
+    const UnitIndex from = model_.from();
+    if (model_.converted())
+        explanation = ExplainConversion(from, model_.to(), CurrentSpelling());
     QStringList lines;
     for (const std::string& line : {explanation.factor, explanation.inverse, explanation.formula})
         if (!line.empty())
@@ -208,24 +203,26 @@ void TFormDravenholm::Convertwhiletyping1Click() {
 }
 
 void TFormDravenholm::ConvertAsTyped() {
-    if (!Convertwhiletyping1->isChecked() || EditToValue == nullptr)
+    if (!Convertwhiletyping1->isChecked() || EditToValue == nullptr || settingEntry_)
         return;
-    const UnitIndex a = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
     bool valid = false;
-    const double value = ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(a));
+    const double value =
+        ReadNumericEntry(EditFromValue, valid, true, EntryAllowsNegative(model_.from()));
     if (!valid)
         return; // an incomplete value: no result, no box
-    PairConversion conversion;
+    EntryConversion conversion;
     try {
-        conversion = ConvertWithCurrentPair(value);
+        conversion =
+            model_.ConvertValue(value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
     } catch (const std::exception&) {
         return; // the conversion step reports it when the user asks for it
     }
-    if (!conversion.valid)
+    if (!conversion.converted())
         return;
     // Shown as the conversion step shows it, without converting again.
+    model_.SetResult(value, std::move(conversion));
     EditToValue->clear();
-    EditToValue->setText(conversion.result);
+    EditToValue->setText(platform::FromUtf8(model_.resultText()));
     BitBtnAddToResultsLog->setEnabled(true);
 }
 

@@ -51,19 +51,17 @@ QString TFormDravenholm::ConversionLogLine(const QString& entry, const QString& 
 TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& entry,
                                                                double value) const {
     ValueLogLine line;
-    const QString fromUnit = LabelFromUnit->text();
+    const QString fromUnit = FromUnitName();
     try {
         const PairConversion conversion = ConvertWithCurrentPair(value);
         if (conversion.valid) {
             line.converted = true;
             line.result = conversion.result;
             line.line = ConversionLogLine(entry, fromUnit, LabelEqualSign->text(),
-                                          conversion.result, LabelToUnit->text());
+                                          conversion.result, ToUnitName());
             return line;
         }
-        const QByteArray name = fromUnit.toUtf8();
-        line.result = QString::fromStdString(EntryRefusalText(
-            std::string_view(name.constData(), static_cast<std::size_t>(name.size()))));
+        line.result = QString::fromStdString(EntryRefusalText(model_.fromName(CurrentSpelling())));
         if (!conversion.result.isEmpty())
             line.result += QStringLiteral(" (") + conversion.result + QLatin1Char(')');
     } catch (const std::exception& error) {
@@ -76,26 +74,35 @@ TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& en
 
 TFormDravenholm::ValueLogLine TFormDravenholm::LogLineForValue(const QString& entry, double value,
                                                                const ResultSplit& split) const {
-    ValueLogLine line = LogLineForValue(entry, value);
-    if (!line.converted || !split.chosen())
-        return line;
-    // The window's checks passed: the result in the units chosen, as quick convert writes it.
-    std::vector<QueryUnit> units = split.units;
-    const auto from = static_cast<UnitIndex>(UnitIndexOfName(LabelFromUnit->text()));
-    if (units.empty()) {
-        const auto to = static_cast<UnitIndex>(UnitIndexOfName(LabelToUnit->text()));
-        units = {{{to, 0, 1}, LabelToUnit->text().trimmed().toStdString()}};
+    if (!split.chosen())
+        return LogLineForValue(entry, value);
+    // The window's checks first: a value they refuse, or that the engine cannot take, gets the
+    // line the pair gives it.
+    const UnitIndex from = model_.from();
+    const UnitIndex to = model_.to();
+    try {
+        if (CheckSignedEntry(from, to, value) != EntryCheck::Valid)
+            return LogLineForValue(entry, value);
+    } catch (const std::exception&) {
+        return LogLineForValue(entry, value);
     }
+    // The result in the units chosen, as quick convert writes it.
+    const Spelling spelling = CurrentSpelling();
+    std::vector<QueryUnit> units = split.units;
+    if (units.empty())
+        units = {{{to, 0, 1}, std::string(TrimmedUnitName(to, spelling))}};
     QueryResultOptions options;
     options.decimals = ComboBoxDecimalPlaces->currentIndex();
     options.format = ChosenResultFormat();
     options.fraction = split.fraction;
-    options.spelling = CurrentSpelling();
+    options.spelling = spelling;
     const QueryResult result = ConvertIntoUnits(from, value, {}, units, options);
     if (result.status != QueryResultStatus::Converted)
-        return line;
+        return LogLineForValue(entry, value); // too large to split: the result in the to-unit
+    ValueLogLine line;
+    line.converted = true;
     line.result = QString::fromStdString(result.result);
-    line.line = entry + QLatin1Char(' ') + LabelFromUnit->text() + QLatin1Char(' ') +
+    line.line = entry + QLatin1Char(' ') + FromUnitName() + QLatin1Char(' ') +
                 LabelEqualSign->text() + QLatin1Char(' ') + line.result;
     return line;
 }

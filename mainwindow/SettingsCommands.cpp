@@ -96,13 +96,14 @@ SavedSettings TFormDravenholm::CurrentSettings() const {
     SavedSettings settings;
     settings.fontSize = platform::PointsOf(font());
     settings.decimals = ComboBoxDecimalPlaces->currentIndex();
-    settings.category = ListBoxConvertCategory->currentRow();
-    settings.fromRow = ListBoxConvertFromUnit->currentRow();
-    settings.toRow = ListBoxConvertToUnit->currentRow();
+    // The file keeps the units as rows of their category's lists.
+    settings.category = model_.category();
+    settings.fromRow = RowOfUnit(model_.from());
+    settings.toRow = RowOfUnit(model_.to());
     settings.spelling = CurrentSpelling();
     settings.thousandsSeparator = Usethousandsseparator1->isChecked();
     settings.scientific = Scientificformat1->isChecked();
-    settings.value = platform::ToU16String(EditFromValue->text());
+    settings.value = platform::ToU16String(platform::FromUtf8(model_.entry()));
     return settings;
 }
 

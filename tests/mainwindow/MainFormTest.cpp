@@ -172,25 +172,29 @@ TEST_F(MainWindow, SwitchingTheSpellingRenamesRowsButKeepsTheirOrderAndSelection
     EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("litre"));
 }
 
-TEST_F(MainWindow, UnitIndexOfNameMatchesExactlyInTheCurrentSpelling) {
-    struct Case {
-        Spelling spelling;
-        QString name;
-        int index;
-    };
-    const Case cases[] = {
-        {Spelling::Europe, QStringLiteral("cm/sec²"), 0},
-        {Spelling::Europe, QStringLiteral("litre"), 184},
-        {Spelling::Europe, QStringLiteral("litre   "), 320}, // the volume unit of the same name
-        {Spelling::Europe, QStringLiteral("liter"), -1},
-        {Spelling::USA, QStringLiteral("liter"), 184},
-        {Spelling::USA, QStringLiteral("°Kelvin"), 265},
-        {Spelling::Europe, QStringLiteral("Litre"), -1},
-        {Spelling::Europe, QString(), -1},
-    };
-    for (const Case& c : cases) {
-        SetCurrentSpelling(c.spelling);
-        EXPECT_EQ(form->UnitIndexOfName(c.name), c.index) << c.name.toStdString();
+TEST_F(MainWindow, EachUnitRowCarriesItsUnitAndChoosingItPutsThatUnitOnShow) {
+    // Names alone are a poor key ("litre" of liquid measure, "litre   " of volume, and names
+    // change with the spelling); the rows carry their unit.
+    for (const Spelling spelling : {Spelling::Europe, Spelling::USA}) {
+        form->SetSpelling(spelling);
+        for (int category = 0; category < CategoryCount; ++category) {
+            ChooseCategory(category);
+            EXPECT_EQ(form->Conversion().category(), category);
+            const CategoryRange range = CategoryRanges[static_cast<std::size_t>(category)];
+            ASSERT_EQ(form->ListBoxConvertToUnit->count(), range.count);
+            for (int row = 0; row < range.count; ++row) {
+                const auto unit = static_cast<UnitIndex>(range.first + row);
+                const auto other = static_cast<UnitIndex>(range.first + range.count - 1 - row);
+                TFormDravenholm::SelectRow(form->ListBoxConvertFromUnit, row);
+                TFormDravenholm::SelectRow(form->ListBoxConvertToUnit, range.count - 1 - row);
+                form->UpdateFromUnitLabel();
+                form->UpdateToUnitLabel();
+                ASSERT_EQ(form->Conversion().from(), unit);
+                ASSERT_EQ(form->Conversion().to(), other);
+                EXPECT_EQ(form->LabelFromUnit->text().toStdString(), UnitName(unit, spelling));
+                EXPECT_EQ(form->LabelToUnit->text().toStdString(), UnitName(other, spelling));
+            }
+        }
     }
 }
 
@@ -587,7 +591,9 @@ TEST_F(MainWindow, ReciprocalOfZeroReachesTheGeneralErrorReportAndChangesNothing
 }
 
 TEST_F(MainWindow, EngineErrorReachesTheGeneralErrorReportWithTheResultEmpty) {
-    form->LabelToUnit->setText(QStringLiteral("no such unit"));
+    // A row that stands for no unit.
+    form->ListBoxConvertToUnit->currentItem()->setData(Qt::UserRole, 0xFFFF);
+    form->UpdateToUnitLabel();
     form->BitBtnAddToResultsLog->setEnabled(false);
     boxes.expect();
     QTest::mouseClick(form->BitBtnCalulateResult, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "Dravenholm_MainForm.h"
 
 #include "CalculatorPopUp.h"
+#include "ChooseUnits.h"
 #include "ConversionTableDialog.h"
 #include "Dravenholm_AddLogText.h"
 #include "Dravenholm_Branding_001.h"
@@ -113,12 +114,12 @@ TEST_F(ResultsLogCommands, AddJoinsTheFiveTextsWithSingleSpaces) {
                                             result + " " + window.LabelToUnit->text()}));
 
     // Empty texts keep their spaces; names keep their trailing spaces.
+    EXPECT_EQ(TFormDravenholm::ConversionLogLine("", "gallon   ", "=", "", "litre   "),
+              " gallon    =  litre   ");
+    testsupport::ChooseUnits(window, int(Category::VolumeCapacity), "gallon UK   ", "litre   ");
     window.EditFromValue->setText("");
-    window.LabelFromUnit->setText("gallon   ");
-    window.EditToValue->setText("");
-    window.LabelToUnit->setText("litre   ");
     window.BitBtnAddToResultsLogClick();
-    EXPECT_EQ(LogLines(log()).last(), " gallon    =  litre   ");
+    EXPECT_EQ(LogLines(log()).last(), " gallon UK    =  litre   ");
 }
 
 TEST_F(ResultsLogCommands, CalculatorValuesGoInAsLinesOfTheirOwn) {

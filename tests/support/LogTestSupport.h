@@ -1,5 +1,5 @@
 #pragma once
-// Readable failure messages for Qt strings in the results-log tests.
+// Readable failure messages for Qt strings in the results-log tests, and their small helpers.
 
 #include <gtest/gtest.h>
 
