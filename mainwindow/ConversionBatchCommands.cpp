@@ -45,7 +45,7 @@ QString Cell(const QString& text) {
 // Collects the log lines and the clipboard columns of a batch.
 class BatchLines {
 public:
-    BatchLines(const TFormDravenholm& window, bool columns)
+    BatchLines(const ConversionPanel& window, bool columns)
         : window_(window), columns_(columns), fromUnit_(Cell(window.FromUnitName())),
           toUnit_(Cell(window.ToUnitName())) {}
 
@@ -55,7 +55,7 @@ public:
     // The value's line; true when it converted.
     bool addValue(const QString& entry, double value, const QString& prefix = {},
                   const ResultSplit& split = {}) {
-        const TFormDravenholm::ValueLogLine line = window_.LogLineForValue(entry, value, split);
+        const ConversionPanel::ValueLogLine line = window_.LogLineForValue(entry, value, split);
         lines_.push_back(line.converted ? line.line : prefix + line.line);
         addColumns(entry, line.result);
         return line.converted;
@@ -84,7 +84,7 @@ private:
                   QLatin1Char('\t') + toUnit_ + QStringLiteral("\r\n");
     }
 
-    const TFormDravenholm& window_;
+    const ConversionPanel& window_;
     bool columns_;
     QString fromUnit_;
     QString toUnit_;
@@ -107,9 +107,9 @@ ConversionTableDialog* TFormDravenholm::MakeConversionTableDialog() {
         [this](const QString& entry, double value, const ResultSplit& split) {
             return LogLineForValue(entry, value, split).line;
         },
-        model_.category(), this);
+        Conversion().category(), this);
     // Starting at the value on show is the likeliest table.
-    const QString entry = platform::FromUtf8(model_.entry());
+    const QString entry = platform::FromUtf8(Conversion().entry());
     bool valid = false;
     ReadNumericEntry(platform::ToU16String(entry), valid, true, true);
     if (valid)

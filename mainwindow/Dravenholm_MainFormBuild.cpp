@@ -39,24 +39,24 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (const auto* list = qobject_cast<const QListWidget*>(parent()))
-            size.setHeight(TFormDravenholm::ListItemHeight(list));
+            size.setHeight(ConversionPanel::ListItemHeight(list));
         return size;
     }
 };
 
-// The category list: every row drawn by the window's draw-item handler.
+// The category list: every row drawn by the conversion part's draw-item handler.
 class CategoryDelegate : public FixedHeightDelegate {
 public:
-    CategoryDelegate(TFormDravenholm* form, QListWidget* list)
-        : FixedHeightDelegate(list), form_(form) {}
+    CategoryDelegate(ConversionPanel* panel, QListWidget* list)
+        : FixedHeightDelegate(list), panel_(panel) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        form_->ListBoxConvertCategoryDrawItem(painter, index.row(), option.rect, option.state);
+        panel_->ListBoxConvertCategoryDrawItem(painter, index.row(), option.rect, option.state);
     }
 
 private:
-    TFormDravenholm* form_;
+    ConversionPanel* panel_;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
@@ -120,7 +120,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 } // namespace
 
 TFormDravenholm::TFormDravenholm(QWidget* parent)
-    : QMainWindow(parent), logHistory_(std::make_unique<resultslog::LogHistory>()) {
+    : QMainWindow(parent), ConversionPanel(*this, this), ResultsLogPanel(*this, this) {
     setObjectName(QStringLiteral("FormDravenholm"));
     setWindowTitle(QStringLiteral("Dravenholm"));
     // System menu and minimise button only.
@@ -129,7 +129,7 @@ TFormDravenholm::TFormDravenholm(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFont(platform::PlatformFont(platform::FontRole::Tahoma, 11));
     createControls();
-    createMenus();
+    CreateMenus(menuBar());
     connectHandlers();
     UpdateUndoItems();
     MakeMainWindowAccessible(*this);
@@ -193,6 +193,52 @@ void TFormDravenholm::createControls() {
     LabelGiveAwayYourOwn->setCursor(Qt::PointingHandCursor);
     platform::OnClick(LabelGiveAwayYourOwn, [this] { LabelGiveAwayYourOwnClick(); });
 
+    CreateConversionControls(c);
+    CreateLogControls(c);
+
+    TimerSplashShow = new QTimer(this);
+    TimerSplashShow->setObjectName(QStringLiteral("TimerSplashShow"));
+    TimerSplashShow->setInterval(1000);
+    TimerSplashShow->start();
+
+    // Tab order follows the way the user works: lists, entry, buttons, log.
+    QWidget* order[] = {ListBoxConvertCategory,
+                        ListBoxConvertFromUnit,
+                        ListBoxConvertToUnit,
+                        EditFromValue,
+                        BitBtnCalculateEntry,
+                        BitBtnMultiplyBy2,
+                        BitBtnMultiplyBy3,
+                        BitBtnMultiplyBy4,
+                        BitBtnMultiplyBy5,
+                        BitBtnMultiplyBy10,
+                        BitBtnReciprocal,
+                        BitBtnDivideBy2,
+                        BitBtnDivideBy3,
+                        BitBtnDivideBy4,
+                        BitBtnDivideBy5,
+                        BitBtnDivideBy10,
+                        BitBtnCalulateResult,
+                        ComboBoxDecimalPlaces,
+                        BitBtnAddToResultsLog,
+                        BitBtnOpenLogFile,
+                        BitBtnSaveLogFile,
+                        BitBtnEmailLog,
+                        BitBtnPrintLog,
+                        BitBtnNewLog,
+                        BitBtnCopyLogToClipboard,
+                        BitBtnDeleteLogLine,
+                        BitBtnCalculatorStringToLog,
+                        BitBtnAddNoteToLog,
+                        MemoResultsLog};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    MemoResultsLog->raise();
+    // The window opens ready for a value to be typed.
+    EditFromValue->setFocus();
+}
+
+void ConversionPanel::CreateConversionControls(QWidget* c) {
     ListBoxConvertCategory = MakeList(c, "ListBoxConvertCategory", QRect(4, 86, 201, 482));
     ListBoxConvertCategory->setItemDelegate(new CategoryDelegate(this, ListBoxConvertCategory));
 
@@ -224,9 +270,6 @@ void TFormDravenholm::createControls() {
     platform::SetTextColour(LabelExplanation, QColor(0x50, 0x50, 0x50));
     LabelExplanation->setTextFormat(Qt::RichText);
     LabelExplanation->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(LabelExplanation, &QLabel::linkActivated, this, [this](const QString& link) {
-        platform::RunReported([this, link] { LabelExplanationLinkActivated(link); });
-    });
 
     EditFromValue = new TRightEdit(c);
     EditFromValue->setObjectName(QStringLiteral("EditFromValue"));
@@ -298,6 +341,11 @@ void TFormDravenholm::createControls() {
     BitBtnAddToResultsLog->setIcon(GlyphIcon(Glyph::AddToLog));
     BitBtnAddToResultsLog->setIconSize(QSize(16, 16));
 
+    for (int category = 0; category < CategoryCount; ++category)
+        ImageList1.append(CategoryIcon(category));
+}
+
+void ResultsLogPanel::CreateLogControls(QWidget* c) {
     Bevel1 = new QFrame(c);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -350,56 +398,12 @@ void TFormDravenholm::createControls() {
 
     ListBoxLoadLogEntries = MakeList(c, "ListBoxLoadLogEntries", QRect(0, 0, 10, 10));
     ListBoxLoadLogEntries->hide();
-    RichEditResultsLogCopy = new QTextDocument(this);
+    RichEditResultsLogCopy = new QTextDocument(window_);
     RichEditResultsLogCopy->setObjectName(QStringLiteral("RichEditResultsLogCopy"));
-
-    for (int category = 0; category < CategoryCount; ++category)
-        ImageList1.append(CategoryIcon(category));
-
-    TimerSplashShow = new QTimer(this);
-    TimerSplashShow->setObjectName(QStringLiteral("TimerSplashShow"));
-    TimerSplashShow->setInterval(1000);
-    TimerSplashShow->start();
-
-    // Tab order follows the way the user works: lists, entry, buttons, log.
-    QWidget* order[] = {ListBoxConvertCategory,
-                        ListBoxConvertFromUnit,
-                        ListBoxConvertToUnit,
-                        EditFromValue,
-                        BitBtnCalculateEntry,
-                        BitBtnMultiplyBy2,
-                        BitBtnMultiplyBy3,
-                        BitBtnMultiplyBy4,
-                        BitBtnMultiplyBy5,
-                        BitBtnMultiplyBy10,
-                        BitBtnReciprocal,
-                        BitBtnDivideBy2,
-                        BitBtnDivideBy3,
-                        BitBtnDivideBy4,
-                        BitBtnDivideBy5,
-                        BitBtnDivideBy10,
-                        BitBtnCalulateResult,
-                        ComboBoxDecimalPlaces,
-                        BitBtnAddToResultsLog,
-                        BitBtnOpenLogFile,
-                        BitBtnSaveLogFile,
-                        BitBtnEmailLog,
-                        BitBtnPrintLog,
-                        BitBtnNewLog,
-                        BitBtnCopyLogToClipboard,
-                        BitBtnDeleteLogLine,
-                        BitBtnCalculatorStringToLog,
-                        BitBtnAddNoteToLog,
-                        MemoResultsLog};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    MemoResultsLog->raise();
-    // The window opens ready for a value to be typed.
-    EditFromValue->setFocus();
 }
 
-void TFormDravenholm::createMenus() {
-    MainMenu1 = menuBar();
+void MainMenuActions::CreateMenus(QMenuBar* bar) {
+    MainMenu1 = bar;
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     File1 = AddMenu(MainMenu1, "File1", QStringLiteral("File"));
@@ -498,21 +502,76 @@ void TFormDravenholm::createMenus() {
     GiveAwayYourOwnBrandedVersion1->setObjectName(QStringLiteral("GiveAwayYourOwnBrandedVersion1"));
 }
 
-void TFormDravenholm::watchListClicks(QListWidget* list, void (TFormDravenholm::*handler)()) {
+void ConversionPanel::WatchListClicks(QObject* context, QListWidget* list,
+                                      void (ConversionPanel::*handler)()) {
     // A list's click: the user chose a row with the mouse or the keyboard, or pressed the row
     // that was already chosen. Rows selected from code (SelectRow) raise nothing.
-    connect(list, &QListWidget::currentRowChanged, this, [this, handler](int row) {
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [this, handler](int row) {
         if (row < 0)
             return;
         rowChangedByPress_ = QGuiApplication::mouseButtons() != Qt::NoButton;
         platform::RunReported([&] { (this->*handler)(); });
     });
-    connect(list, &QAbstractItemView::pressed, this, [this, handler](const QModelIndex&) {
-        const bool handled = rowChangedByPress_;
-        rowChangedByPress_ = false;
-        if (!handled)
+    QObject::connect(list, &QAbstractItemView::pressed, context,
+                     [this, handler](const QModelIndex&) {
+                         const bool handled = rowChangedByPress_;
+                         rowChangedByPress_ = false;
+                         if (!handled)
+                             platform::RunReported([&] { (this->*handler)(); });
+                     });
+}
+
+void ConversionPanel::ConnectConversionHandlers(QObject* context) {
+    auto run = [this](void (ConversionPanel::*handler)()) {
+        return [this, handler] { platform::RunReported([&] { (this->*handler)(); }); };
+    };
+
+    WatchListClicks(context, ListBoxConvertCategory, &ConversionPanel::ListBoxConvertCategoryClick);
+    WatchListClicks(context, ListBoxConvertFromUnit, &ConversionPanel::ListBoxConvertFromUnitClick);
+    WatchListClicks(context, ListBoxConvertToUnit, &ConversionPanel::ListBoxConvertToUnitClick);
+
+    QObject::connect(EditFromValue, &QLineEdit::textChanged, context,
+                     run(&ConversionPanel::EditFromValueChange));
+    QObject::connect(EditFromValue, &QLineEdit::textChanged, context,
+                     run(&ConversionPanel::ConvertAsTyped));
+    QObject::connect(EditToValue, &QLineEdit::textChanged, context,
+                     run(&ConversionPanel::EditToValueChange));
+    QObject::connect(BitBtnCalulateResult, &QPushButton::clicked, context,
+                     run(&ConversionPanel::BitBtnCalulateResultClick));
+    QObject::connect(ComboBoxDecimalPlaces, &QComboBox::activated, context,
+                     run(&ConversionPanel::ComboBoxDecimalPlacesClick));
+    QObject::connect(BitBtnCalculateEntry, &QPushButton::clicked, context,
+                     run(&ConversionPanel::BitBtnCalculateEntryClick));
+    for (QPushButton* button :
+         {BitBtnMultiplyBy2, BitBtnMultiplyBy3, BitBtnMultiplyBy4, BitBtnMultiplyBy5,
+          BitBtnMultiplyBy10, BitBtnReciprocal, BitBtnDivideBy2, BitBtnDivideBy3, BitBtnDivideBy4,
+          BitBtnDivideBy5, BitBtnDivideBy10})
+        QObject::connect(button, &QPushButton::clicked, context, [this, button] {
+            platform::RunReported([&] { BitBtnMultiplyBy2Click(button); });
+        });
+    QObject::connect(
+        LabelExplanation, &QLabel::linkActivated, context, [this](const QString& link) {
+            platform::RunReported([this, link] { LabelExplanationLinkActivated(link); });
+        });
+}
+
+void ResultsLogPanel::ConnectLogHandlers(QObject* context) {
+    // Each button and its menu item share one handler; the window connects the menu items.
+    const std::pair<QPushButton*, void (ResultsLogPanel::*)()> logButtons[] = {
+        {BitBtnOpenLogFile, &ResultsLogPanel::BitBtnOpenLogFileClick},
+        {BitBtnSaveLogFile, &ResultsLogPanel::BitBtnSaveLogFileClick},
+        {BitBtnEmailLog, &ResultsLogPanel::BitBtnEmailLogClick},
+        {BitBtnPrintLog, &ResultsLogPanel::BitBtnPrintLogClick},
+        {BitBtnNewLog, &ResultsLogPanel::BitBtnNewLogClick},
+        {BitBtnCopyLogToClipboard, &ResultsLogPanel::BitBtnCopyLogToClipboardClick},
+        {BitBtnDeleteLogLine, &ResultsLogPanel::BitBtnDeleteLogLineClick},
+        {BitBtnCalculatorStringToLog, &ResultsLogPanel::BitBtnCalculatorStringToLogClick},
+        {BitBtnAddNoteToLog, &ResultsLogPanel::BitBtnAddNoteToLogClick},
+    };
+    for (const auto& [button, handler] : logButtons)
+        QObject::connect(button, &QPushButton::clicked, context, [this, handler = handler] {
             platform::RunReported([&] { (this->*handler)(); });
-    });
+        });
 }
 
 void TFormDravenholm::connectHandlers() {
@@ -520,42 +579,10 @@ void TFormDravenholm::connectHandlers() {
         return [this, handler] { platform::RunReported([&] { (this->*handler)(); }); };
     };
 
-    watchListClicks(ListBoxConvertCategory, &TFormDravenholm::ListBoxConvertCategoryClick);
-    watchListClicks(ListBoxConvertFromUnit, &TFormDravenholm::ListBoxConvertFromUnitClick);
-    watchListClicks(ListBoxConvertToUnit, &TFormDravenholm::ListBoxConvertToUnitClick);
-
-    connect(EditFromValue, &QLineEdit::textChanged, this,
-            run(&TFormDravenholm::EditFromValueChange));
-    connect(EditFromValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::ConvertAsTyped));
-    connect(EditToValue, &QLineEdit::textChanged, this, run(&TFormDravenholm::EditToValueChange));
-    connect(BitBtnCalulateResult, &QPushButton::clicked, this,
-            run(&TFormDravenholm::BitBtnCalulateResultClick));
-    connect(ComboBoxDecimalPlaces, &QComboBox::activated, this,
-            run(&TFormDravenholm::ComboBoxDecimalPlacesClick));
-    connect(BitBtnCalculateEntry, &QPushButton::clicked, this,
-            run(&TFormDravenholm::BitBtnCalculateEntryClick));
-    for (QPushButton* button :
-         {BitBtnMultiplyBy2, BitBtnMultiplyBy3, BitBtnMultiplyBy4, BitBtnMultiplyBy5,
-          BitBtnMultiplyBy10, BitBtnReciprocal, BitBtnDivideBy2, BitBtnDivideBy3, BitBtnDivideBy4,
-          BitBtnDivideBy5, BitBtnDivideBy10})
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { platform::RunReported([&] { BitBtnMultiplyBy2Click(button); }); });
-
-    // Results log: each button and its menu entry share one handler.
-    const std::pair<QPushButton*, void (TFormDravenholm::*)()> logButtons[] = {
-        {BitBtnAddToResultsLog, &TFormDravenholm::BitBtnAddToResultsLogClick},
-        {BitBtnOpenLogFile, &TFormDravenholm::BitBtnOpenLogFileClick},
-        {BitBtnSaveLogFile, &TFormDravenholm::BitBtnSaveLogFileClick},
-        {BitBtnEmailLog, &TFormDravenholm::BitBtnEmailLogClick},
-        {BitBtnPrintLog, &TFormDravenholm::BitBtnPrintLogClick},
-        {BitBtnNewLog, &TFormDravenholm::BitBtnNewLogClick},
-        {BitBtnCopyLogToClipboard, &TFormDravenholm::BitBtnCopyLogToClipboardClick},
-        {BitBtnDeleteLogLine, &TFormDravenholm::BitBtnDeleteLogLineClick},
-        {BitBtnCalculatorStringToLog, &TFormDravenholm::BitBtnCalculatorStringToLogClick},
-        {BitBtnAddNoteToLog, &TFormDravenholm::BitBtnAddNoteToLogClick},
-    };
-    for (const auto& [button, handler] : logButtons)
-        connect(button, &QPushButton::clicked, this, run(handler));
+    ConnectConversionHandlers(this);
+    ConnectLogHandlers(this);
+    connect(BitBtnAddToResultsLog, &QPushButton::clicked, this,
+            run(&TFormDravenholm::BitBtnAddToResultsLogClick));
 
     const std::pair<QAction*, void (TFormDravenholm::*)()> menuItems[] = {
         {Openresultslogfile1, &TFormDravenholm::BitBtnOpenLogFileClick},

@@ -97,13 +97,13 @@ SavedSettings TFormDravenholm::CurrentSettings() const {
     settings.fontSize = platform::PointsOf(font());
     settings.decimals = ComboBoxDecimalPlaces->currentIndex();
     // The file keeps the units as rows of their category's lists.
-    settings.category = model_.category();
-    settings.fromRow = RowOfUnit(model_.from());
-    settings.toRow = RowOfUnit(model_.to());
+    settings.category = Conversion().category();
+    settings.fromRow = RowOfUnit(Conversion().from());
+    settings.toRow = RowOfUnit(Conversion().to());
     settings.spelling = CurrentSpelling();
     settings.thousandsSeparator = Usethousandsseparator1->isChecked();
     settings.scientific = Scientificformat1->isChecked();
-    settings.value = platform::ToU16String(platform::FromUtf8(model_.entry()));
+    settings.value = platform::ToU16String(platform::FromUtf8(Conversion().entry()));
     return settings;
 }
 
