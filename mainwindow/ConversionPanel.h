@@ -10,8 +10,8 @@
 #include "ConversionModel.h"
 #include "Dravenholm_Units.h"
 
-#include <QList>
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStyle>
 
@@ -65,6 +65,9 @@ public:
     QLabel* LabelDecimalPlaces = nullptr;
     QComboBox* ComboBoxDecimalPlaces = nullptr;
     QPushButton* BitBtnAddToResultsLog = nullptr; // enabled while a result stands for the entry
+
+    // The sign between entry and result, in the window and in the log's lines.
+    static QString EqualSign() { return QStringLiteral("="); }
 
     // The conversion on show: its category, units, entry and result.
     const ConversionModel& Conversion() const { return model_; }
@@ -153,6 +156,7 @@ protected:
 
     // The line "Add to Results Log" appends for the conversion on show.
     QString ResultLogLine() const;
+
 private:
     void ConvertValue(std::optional<double> value);
     EntryConversion ConvertWithCurrentPair(double value) const;

@@ -84,9 +84,8 @@ void ConversionPanel::Swapunits1Click() {
 }
 
 QString ConversionPanel::ResultLogLine() const {
-    return ConversionLogLine(platform::FromUtf8(model_.entry()), FromUnitName(),
-                             LabelEqualSign->text(), platform::FromUtf8(model_.resultText()),
-                             ToUnitName());
+    return ConversionLogLine(platform::FromUtf8(model_.entry()), FromUnitName(), EqualSign(),
+                             platform::FromUtf8(model_.resultText()), ToUnitName());
 }
 
 void ConversionPanel::Copyresult1Click() {
@@ -184,8 +183,7 @@ ConversionPanel::ValueLogLine ConversionPanel::LogLineForValue(const QString& en
         if (conversion.converted()) {
             line.converted = true;
             line.result = platform::FromUtf8(conversion.result);
-            line.line = ConversionLogLine(entry, fromUnit, LabelEqualSign->text(), line.result,
-                                          ToUnitName());
+            line.line = ConversionLogLine(entry, fromUnit, EqualSign(), line.result, ToUnitName());
             return line;
         }
         line.result = QString::fromStdString(EntryRefusalText(model_.fromName(CurrentSpelling())));
@@ -230,8 +228,8 @@ ConversionPanel::ValueLogLine ConversionPanel::LogLineForValue(const QString& en
     ValueLogLine line;
     line.converted = true;
     line.result = QString::fromStdString(result.result);
-    line.line = entry + QLatin1Char(' ') + FromUnitName() + QLatin1Char(' ') +
-                LabelEqualSign->text() + QLatin1Char(' ') + line.result;
+    line.line = entry + QLatin1Char(' ') + FromUnitName() + QLatin1Char(' ') + EqualSign() +
+                QLatin1Char(' ') + line.result;
     return line;
 }
 

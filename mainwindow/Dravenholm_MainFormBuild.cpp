@@ -281,7 +281,7 @@ void ConversionPanel::CreateConversionControls(QWidget* c) {
         MakeGlyphButton(c, "BitBtnCalculateEntry", Glyph::Calculator,
                         QStringLiteral("Calculate value for entry"), QRect(361, 324, 24, 24));
 
-    LabelEqualSign = MakeLabel(c, "LabelEqualSign", QStringLiteral("="), QRect(385, 325, 11, 22));
+    LabelEqualSign = MakeLabel(c, "LabelEqualSign", EqualSign(), QRect(385, 325, 11, 22));
     LabelEqualSign->setAlignment(Qt::AlignCenter);
 
     EditToValue = new QLineEdit(c);
