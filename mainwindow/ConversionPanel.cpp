@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-
 namespace dravenholm {
 
 using platform::FromUtf8;
