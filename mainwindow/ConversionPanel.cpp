@@ -118,9 +118,14 @@ void ConversionPanel::ListBoxConvertCategoryClick() {
     const int row = ListBoxConvertCategory->currentRow();
     if (row < 0 || row >= CategoryCount)
         return;
-    const CategoryRange& range = CategoryRanges[static_cast<std::size_t>(row)];
-    model_.SetCategory(row);
-    FillUnitLists(range.first, range.count, CategoryDefaultValue(row));
+    ShowCategory(row);
+    CalculateResult();
+}
+
+void ConversionPanel::ShowCategory(int category) {
+    const CategoryRange& range = CategoryRanges[static_cast<std::size_t>(category)];
+    model_.SetCategory(category);
+    FillUnitLists(range.first, range.count, CategoryDefaultValue(category));
 }
 
 void ConversionPanel::FillUnitLists(int first, int count, double value) {
@@ -143,7 +148,6 @@ void ConversionPanel::FillUnitLists(int first, int count, double value) {
     UpdateFromUnitLabel();
     UpdateToUnitLabel();
     SetEntryText(EntryText(value, 3));
-    CalculateResult();
 }
 
 void ConversionPanel::UpdateFromUnitLabel() {

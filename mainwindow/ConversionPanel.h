@@ -130,7 +130,9 @@ protected:
     void CreateConversionControls(QWidget* client);
     // Connects the controls' signals to their handlers, with `context` as the receiver.
     void ConnectConversionHandlers(QObject* context);
-    void FillUnitLists(int first, int count, double value);
+    // Shows a category (a row of the category list): its units in the lists, the first two
+    // chosen, and its starting value in the entry; nothing is converted yet.
+    void ShowCategory(int category);
 
     // The entry's events, which the window's key preview hands on.
     void EditFromValueEnter();
@@ -158,6 +160,7 @@ protected:
     QString ResultLogLine() const;
 
 private:
+    void FillUnitLists(int first, int count, double value);
     void ConvertValue(std::optional<double> value);
     EntryConversion ConvertWithCurrentPair(double value) const;
     void SelectUnits(UnitIndex from, UnitIndex to);

@@ -50,7 +50,7 @@ bool ConversionPanel::ApplyQuery(const ParsedQuery& query) {
             return false;
         if (model_.category() != category) {
             SelectRow(ListBoxConvertCategory, category);
-            ListBoxConvertCategoryClick();
+            ShowCategory(category);
         }
         UnitIndex to = query.to;
         if (to == NoUnit) {

@@ -142,11 +142,18 @@ void TFormDravenholm::SetSpelling(Spelling spelling) {
     SetCurrentSpelling(spelling);
     Englishspelling1->setChecked(spelling == Spelling::Europe);
     USAspelling1->setChecked(spelling == Spelling::USA);
-    const int fromRow = ListBoxConvertFromUnit->currentRow();
-    const int toRow = ListBoxConvertToUnit->currentRow();
-    ListBoxConvertCategoryClick();
-    SelectRow(ListBoxConvertFromUnit, fromRow);
-    SelectRow(ListBoxConvertToUnit, toRow);
+    // The lists again in the new spelling, the same rows chosen, converted once.
+    const int category = ListBoxConvertCategory->currentRow();
+    if (category >= 0 && category < CategoryCount) {
+        const int fromRow = ListBoxConvertFromUnit->currentRow();
+        const int toRow = ListBoxConvertToUnit->currentRow();
+        ShowCategory(category);
+        SelectRow(ListBoxConvertFromUnit, fromRow);
+        SelectRow(ListBoxConvertToUnit, toRow);
+        UpdateFromUnitLabel();
+        UpdateToUnitLabel();
+        CalculateResult();
+    }
     update();
 }
 
@@ -181,16 +188,10 @@ void TFormDravenholm::Scientificformat1Click() {
 
 void TFormDravenholm::Englishspelling1Click() {
     SetSpelling(Spelling::Europe);
-    UpdateFromUnitLabel();
-    UpdateToUnitLabel();
-    CalculateResult();
 }
 
 void TFormDravenholm::USAspelling1Click() {
     SetSpelling(Spelling::USA);
-    UpdateFromUnitLabel();
-    UpdateToUnitLabel();
-    CalculateResult();
 }
 
 void TFormDravenholm::Restoredefaultsettings1Click() {

@@ -198,6 +198,19 @@ TEST_F(MainWindow, EachUnitRowCarriesItsUnitAndChoosingItPutsThatUnitOnShow) {
     }
 }
 
+TEST_F(MainWindow, ASpellingChangeOnItsOwnKeepsThePairNamesItAndConvertsIt) {
+    // As a settings file applies it, without the menu's handler around it.
+    ChooseUnits(LiquidRow, QStringLiteral("litre"), QStringLiteral("gallon UK"));
+    const UnitIndex litre = form->Conversion().from();
+    form->SetSpelling(Spelling::USA);
+    EXPECT_EQ(form->Conversion().from(), litre);
+    EXPECT_EQ(form->LabelFromUnit->text(), QStringLiteral("liter"));
+    EXPECT_EQ(form->LabelFromUnit->text(), form->ListBoxConvertFromUnit->currentItem()->text());
+    EXPECT_EQ(form->LabelToUnit->text(), QStringLiteral("gallon UK"));
+    EXPECT_EQ(Result(), QStringLiteral("0.219969")); // 1 liter in UK gallons
+    EXPECT_TRUE(form->Conversion().converted());
+}
+
 TEST_F(MainWindow, SelectingRowsFromCodeRaisesNoClickButTheUsersChoiceDoes) {
     ChooseCategory(AnglesRow);
     form->EditFromValue->setText(QStringLiteral("2"));
