@@ -48,7 +48,9 @@ bool PasteNumericText(QLineEdit* control, const QString& text, bool allowMinus, 
     field.text = platform::ToU16String(control->text());
     field.caret =
         control->hasSelectedText() ? control->selectionStart() : control->cursorPosition();
-    const int selected = control->hasSelectedText() ? control->selectedText().size() : 0;
+    // The selection lies within the edit's text, which its maximum length (an int) bounds.
+    const int selected =
+        control->hasSelectedText() ? static_cast<int>(control->selectedText().size()) : 0;
     const std::u16string pasted = platform::ToU16String(text);
     const PasteOutcome outcome =
         PasteNumericText(field, selected, pasted, allowMinus, preDecimalLimit, postDecimalLimit);
