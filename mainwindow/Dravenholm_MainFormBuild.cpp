@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace dravenholm {
 
@@ -582,44 +583,46 @@ void TFormDravenholm::connectHandlers() {
     ConnectConversionHandlers(this);
     ConnectLogHandlers(this);
     connect(BitBtnAddToResultsLog, &QPushButton::clicked, this,
-            run(&TFormDravenholm::BitBtnAddToResultsLogClick));
+            run(&TFormDravenholm::BitBtnAddToResultsLogClick)); // the window's own handler
 
-    const std::pair<QAction*, void (TFormDravenholm::*)()> menuItems[] = {
-        {Openresultslogfile1, &TFormDravenholm::BitBtnOpenLogFileClick},
-        {Savelresultsogfile1, &TFormDravenholm::BitBtnSaveLogFileClick},
-        {Emailresultslog1, &TFormDravenholm::BitBtnEmailLogClick},
-        {Printresultslog1, &TFormDravenholm::BitBtnPrintLogClick},
-        {Exit1, &TFormDravenholm::Exit1Click},
-        {Undo1, &TFormDravenholm::Undo1Click},
-        {Redo1, &TFormDravenholm::Redo1Click},
-        {Clearresultslog1, &TFormDravenholm::BitBtnNewLogClick},
-        {Copyresultslogtoclipboard1, &TFormDravenholm::BitBtnCopyLogToClipboardClick},
-        {Deleteselecteditemsinresultslog1, &TFormDravenholm::BitBtnDeleteLogLineClick},
-        {AddnotetoResultsLog1, &TFormDravenholm::BitBtnAddNoteToLogClick},
-        {CalculateentryforResultsLog1, &TFormDravenholm::BitBtnCalculatorStringToLogClick},
-        {Conversiontable1, &TFormDravenholm::Conversiontable1Click},
-        {Convertpastedvalues1, &TFormDravenholm::Convertpastedvalues1Click},
-        {Convertpastedvaluesascolumns1, &TFormDravenholm::Convertpastedvaluesascolumns1Click},
-        {Smallfontsize1, &TFormDravenholm::Smallfontsize1Click},
-        {Mediumfontsize1, &TFormDravenholm::Mediumfontsize1Click},
-        {Largefontsize1, &TFormDravenholm::Largefontsize1Click},
-        {Usethousandsseparator1, &TFormDravenholm::Usethousandsseparator1Click},
-        {Scientificformat1, &TFormDravenholm::Scientificformat1Click},
-        {Englishspelling1, &TFormDravenholm::Englishspelling1Click},
-        {USAspelling1, &TFormDravenholm::USAspelling1Click},
-        {Restoredefaultsettings1, &TFormDravenholm::Restoredefaultsettings1Click},
-        {Quickconvert1, &TFormDravenholm::Quickconvert1Click},
-        {Findunit1, &TFormDravenholm::Findunit1Click},
-        {Swapunits1, &TFormDravenholm::Swapunits1Click},
-        {Copyresult1, &TFormDravenholm::Copyresult1Click},
-        {Convertwhiletyping1, &TFormDravenholm::Convertwhiletyping1Click},
-        {Contents1, &TFormDravenholm::Contents1Click},
-        {Index1, &TFormDravenholm::Index1Click},
-        {About1, &TFormDravenholm::About1Click},
-        {GiveAwayYourOwnBrandedVersion1, &TFormDravenholm::GiveAwayYourOwnBrandedVersion1Click},
+    // Each item calls its handler by name: the handlers belong to the window and its parts.
+    const std::pair<QAction*, std::function<void()>> menuItems[] = {
+        {Openresultslogfile1, [this] { BitBtnOpenLogFileClick(); }},
+        {Savelresultsogfile1, [this] { BitBtnSaveLogFileClick(); }},
+        {Emailresultslog1, [this] { BitBtnEmailLogClick(); }},
+        {Printresultslog1, [this] { BitBtnPrintLogClick(); }},
+        {Exit1, [this] { Exit1Click(); }},
+        {Undo1, [this] { Undo1Click(); }},
+        {Redo1, [this] { Redo1Click(); }},
+        {Clearresultslog1, [this] { BitBtnNewLogClick(); }},
+        {Copyresultslogtoclipboard1, [this] { BitBtnCopyLogToClipboardClick(); }},
+        {Deleteselecteditemsinresultslog1, [this] { BitBtnDeleteLogLineClick(); }},
+        {AddnotetoResultsLog1, [this] { BitBtnAddNoteToLogClick(); }},
+        {CalculateentryforResultsLog1, [this] { BitBtnCalculatorStringToLogClick(); }},
+        {Conversiontable1, [this] { Conversiontable1Click(); }},
+        {Convertpastedvalues1, [this] { Convertpastedvalues1Click(); }},
+        {Convertpastedvaluesascolumns1, [this] { Convertpastedvaluesascolumns1Click(); }},
+        {Smallfontsize1, [this] { Smallfontsize1Click(); }},
+        {Mediumfontsize1, [this] { Mediumfontsize1Click(); }},
+        {Largefontsize1, [this] { Largefontsize1Click(); }},
+        {Usethousandsseparator1, [this] { Usethousandsseparator1Click(); }},
+        {Scientificformat1, [this] { Scientificformat1Click(); }},
+        {Englishspelling1, [this] { Englishspelling1Click(); }},
+        {USAspelling1, [this] { USAspelling1Click(); }},
+        {Restoredefaultsettings1, [this] { Restoredefaultsettings1Click(); }},
+        {Quickconvert1, [this] { Quickconvert1Click(); }},
+        {Findunit1, [this] { Findunit1Click(); }},
+        {Swapunits1, [this] { Swapunits1Click(); }},
+        {Copyresult1, [this] { Copyresult1Click(); }},
+        {Convertwhiletyping1, [this] { Convertwhiletyping1Click(); }},
+        {Contents1, [this] { Contents1Click(); }},
+        {Index1, [this] { Index1Click(); }},
+        {About1, [this] { About1Click(); }},
+        {GiveAwayYourOwnBrandedVersion1, [this] { GiveAwayYourOwnBrandedVersion1Click(); }},
     };
     for (const auto& [item, handler] : menuItems)
-        connect(item, &QAction::triggered, this, run(handler));
+        connect(item, &QAction::triggered, this,
+                [handler = handler] { platform::RunReported(handler); });
 
     connect(ImageSupplier_MainForm, &platform::Picture::mousePressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
