@@ -3,6 +3,7 @@
 #include "DravenholmVersion.h"
 
 #include "AsciiCase.h"
+#include "EntryChecks.h"
 #include "Explain.h"
 #include "Query.h"
 #include "QueryResult.h"
@@ -13,10 +14,46 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace dravenholm::cli {
 
-const std::string_view HelpText =
+namespace {
+
+constexpr Option OptionTable[] = {
+    {OptionKind::Convert, "--convert", "QUERY",
+     "convert one query and write the result, for example\n"
+     "\"350 °F to °C\", \"75 W MW\", \"100 km/h in mph\", \"2,5 ft in cm\""},
+    {OptionKind::Convert, "--convert", "-",
+     "read one query per line from standard input and write one\n"
+     "line for each: the result, or an empty line where it fails"},
+    {OptionKind::Decimals, "--decimals", "N", "decimals of the result, 0 to 16 (default 6)"},
+    {OptionKind::Format, "--format", "FORMAT",
+     "fixed (the default), number (with thousands separators)\n"
+     "or scientific"},
+    {OptionKind::Fraction, "--fraction", "N",
+     "write the last unit as the nearest 1/N (2, 4, 8, 16, 32\n"
+     "or 64), reduced, with the units: \"5 ft 8 7/8 in\""},
+    {OptionKind::Spelling, "--spelling", "SPELLING",
+     "europe or usa: the spelling of unit names in lists and\n"
+     "messages (default: the one the program chooses for the locale)"},
+    {OptionKind::List, "--list", "[CATEGORY]",
+     "list the categories, or the units of a category with the\n"
+     "other names they are found by"},
+    {OptionKind::Explain, "--explain", "QUERY",
+     "say what stands behind a conversion (\"gallon UK to litre\")\n"
+     "or a unit (\"kcal\"): the factor both ways or the formula,\n"
+     "how exact it is, and each unit's definition, status and\n"
+     "source, one \"key: value\" a line"},
+    {OptionKind::WindowQuery, WindowQueryOption, "QUERY",
+     "open the window, or bring the running one forward, with\n"
+     "QUERY in quick convert (what the desktop's search runs)"},
+    {OptionKind::Help, "--help", "", "show this text", "-h"},
+    {OptionKind::Version, "--version", "", "show the version", "-v"},
+};
+
+// The help's first paragraph, which a usage error also shows.
+constexpr std::string_view UsageText =
     R"(Usage: dravenholm --convert QUERY [--decimals N] [--format FORMAT] [--spelling SPELLING]
        dravenholm --convert - [--decimals N] [--format FORMAT] [--spelling SPELLING]
        dravenholm --list [CATEGORY] [--spelling SPELLING]
@@ -24,32 +61,10 @@ const std::string_view HelpText =
        dravenholm --help | --version
        dravenholm --quick-convert QUERY
 Without options the program opens its window.
+)";
 
-Options:
-  --convert QUERY      convert one query and write the result, for example
-                       "350 °F to °C", "75 W MW", "100 km/h in mph", "2,5 ft in cm"
-  --convert -          read one query per line from standard input and write one
-                       line for each: the result, or an empty line where it fails
-  --decimals N         decimals of the result, 0 to 16 (default 6)
-  --format FORMAT      fixed (the default), number (with thousands separators)
-                       or scientific
-  --fraction N         write the last unit as the nearest 1/N (2, 4, 8, 16, 32
-                       or 64), reduced, with the units: "5 ft 8 7/8 in"
-  --spelling SPELLING  europe or usa: the spelling of unit names in lists and
-                       messages (default: the one the program chooses for the locale)
-  --list [CATEGORY]    list the categories, or the units of a category with the
-                       other names they are found by
-  --explain QUERY      say what stands behind a conversion ("gallon UK to litre")
-                       or a unit ("kcal"): the factor both ways or the formula,
-                       how exact it is, and each unit's definition, status and
-                       source, one "key: value" a line
-  --quick-convert QUERY
-                       open the window, or bring the running one forward, with
-                       QUERY in quick convert (what the desktop's search runs)
-  --help               show this text
-  --version            show the version
-
-A query is a value, a unit, and the unit to convert to, with "to", "in" or a space
+constexpr std::string_view QueryText =
+    R"(A query is a value, a unit, and the unit to convert to, with "to", "in" or a space
 between the units: "1 MPa to psi", "5 ft 3 in to cm", "3 3/4 in to mm". Several units
 to convert to, largest first, split the result: "160.02 cm to ft in" writes
 "5 ft 3.000000 in". Units are found by name or alias in either spelling; a symbol
@@ -58,21 +73,11 @@ be meant. In the value, the locale's decimal separator is the decimal point; the
 other of "." and "," groups thousands where it splits the whole part into groups of
 three ("1,000" or "1.000,5"), and is otherwise a decimal point too ("2,5" or "2.5").
 Results use the locale's separators.
-
-Exit status:
-  0  success
-  1  the value is not valid for the conversion (below absolute zero, sine or cosine
-     outside -1 to +1, no tangent of 90 or 270 degrees, a negative value for a unit
-     that has none, an arithmetic fault)
-  2  usage error: unknown or ambiguous unit, units of different categories, not a
-     number, a bad option
-  3  the output could not be written
-  4  (without options) no display to show the window on
-  5  (without options) the window program could not be started
-With --convert - the exit status is the highest of the lines'.
 )";
 
-namespace {
+// The width the exit statuses are wrapped to, and the column an option's help lines begin at.
+constexpr std::size_t HelpColumns = 84;
+constexpr std::size_t OptionHelpColumn = 23;
 
 const char* const ProgramName = "dravenholm";
 
@@ -121,9 +126,8 @@ void message(std::FILE* err, std::string_view text) {
 int usage(std::FILE* err, std::string_view text) {
     message(err, text);
     // The help's usage lines, and where the rest is.
-    const std::size_t usageEnd = HelpText.find("\n\n");
-    std::fwrite(HelpText.data(), 1, usageEnd, err);
-    writeLine(err, "\nTry 'dravenholm --help' for the options.");
+    std::fwrite(UsageText.data(), 1, UsageText.size(), err);
+    writeLine(err, "Try 'dravenholm --help' for the options.");
     return ExitUsage;
 }
 
@@ -131,6 +135,67 @@ int usage(std::FILE* err, std::string_view text) {
 std::size_t width(std::string_view text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// An option's entry in the help: its name and argument, then its help lines from
+// OptionHelpColumn on (on the next line when the name leaves no room).
+std::string optionHelp(const Option& option) {
+    std::string entry = "  ";
+    entry.append(option.name);
+    if (!option.argument.empty())
+        entry.append(" ").append(option.argument);
+    if (width(entry) + 2 > OptionHelpColumn)
+        entry.append("\n").append(OptionHelpColumn, ' ');
+    else
+        entry.append(OptionHelpColumn - width(entry), ' ');
+    std::string_view lines = option.help;
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos;
+         end = lines.find('\n')) {
+        entry.append(lines.substr(0, end)).append("\n").append(OptionHelpColumn, ' ');
+        lines.remove_prefix(end + 1);
+    }
+    return entry.append(lines).append("\n");
+}
+
+// The words of `text` after `lead`, in lines of at most HelpColumns, each further line indented
+// as far as the lead.
+std::string wrapped(std::string_view lead, std::string_view text) {
+    const std::size_t indent = width(lead);
+    std::string out(lead);
+    std::size_t column = indent;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find(' ', begin), text.size());
+        const std::string_view word = text.substr(begin, end - begin);
+        if (column > indent) { // not the line's first word
+            if (column + 1 + width(word) > HelpColumns) {
+                out.append("\n").append(indent, ' ');
+                column = indent;
+            } else {
+                out.push_back(' ');
+                ++column;
+            }
+        }
+        out.append(word);
+        column += width(word);
+        begin = end + 1;
+    }
+    return out.append("\n");
+}
+
+// What status 1 refuses, in the words of the entry checks.
+std::string refusals() {
+    std::string text = "the value is not valid for the conversion (";
+    for (int check = static_cast<int>(EntryCheck::Valid) + 1;
+         check <= static_cast<int>(LastEntryCheck); ++check)
+        text.append(EntryCheckReason(static_cast<EntryCheck>(check))).append(", ");
+    return text.append("an arithmetic fault)");
+}
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : OptionTable)
+        if (name == option.name || (!option.shortName.empty() && name == option.shortName))
+            return &option;
+    return nullptr;
 }
 
 int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std::FILE* err) {
@@ -260,6 +325,33 @@ int convertBatch(const ConvertOptions& options, std::FILE* in, std::FILE* out, s
 
 } // namespace
 
+std::span<const Option> Options() {
+    return OptionTable;
+}
+
+const std::string& HelpText() {
+    static const std::string text = [] {
+        std::string help(UsageText);
+        help.append("\nOptions:\n");
+        for (const Option& option : OptionTable)
+            help.append(optionHelp(option));
+        help.append("\n").append(QueryText).append("\nExit status:\n");
+        const std::pair<int, std::string> statuses[] = {
+            {ExitSuccess, "success"},
+            {ExitInvalidValue, refusals()},
+            {ExitUsage, "usage error: unknown or ambiguous unit, units of different categories, "
+                        "not a number, a bad option"},
+            {ExitOutputFailed, "the output could not be written"},
+            {ExitNoDisplay, "(without options) no display to show the window on"},
+            {ExitNoWindowProgram, "(without options) the window program could not be started"},
+        };
+        for (const auto& [status, meaning] : statuses)
+            help.append(wrapped("  " + std::to_string(status) + "  ", meaning));
+        return help.append("With --convert - the exit status is the highest of the lines'.\n");
+    }();
+    return text;
+}
+
 bool IsWindowQuery(int argc, const char* const* argv) {
     return argc == 3 && std::string_view(argv[1]) == WindowQueryOption;
 }
@@ -269,7 +361,7 @@ bool IsCommandLine(int argc, const char* const* argv) {
         return false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "-v" || argument.starts_with("--"))
+        if (argument.starts_with("--") || (argument.starts_with('-') && findOption(argument)))
             return true;
     }
     return false;
@@ -336,59 +428,64 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
         const std::string& argument = arguments[i];
         std::string_view name = argument;
         std::string value;
-        bool hasValue = false;
+        bool given = false;
         const std::size_t equals = argument.find('=');
         if (argument.starts_with("--") && equals != std::string::npos) {
             name = std::string_view(argument).substr(0, equals);
             value = argument.substr(equals + 1);
-            hasValue = true;
+            given = true;
         }
+        const Option* option = findOption(name);
+        if (!option)
+            return usage(err, "unknown option \"" + argument + "\"");
         // The option's value: after "=", else the next argument.
-        auto takeValue = [&](bool optional) -> bool {
-            if (hasValue)
-                return true;
-            if (i + 1 < arguments.size() && !(optional && arguments[i + 1].starts_with("--"))) {
-                value = arguments[++i];
-                return true;
-            }
-            return optional;
-        };
-        if (name == "--help" || name == "-h") {
+        const bool optional = option->argument.starts_with('[');
+        if (!given && !option->argument.empty() && i + 1 < arguments.size() &&
+            !(optional && arguments[i + 1].starts_with("--"))) {
+            value = arguments[++i];
+            given = true;
+        }
+        switch (option->kind) {
+        case OptionKind::Help:
             help = true;
-        } else if (name == "--version" || name == "-v") {
+            break;
+        case OptionKind::Version:
             version = true;
-        } else if (name == "--list") {
+            break;
+        case OptionKind::List:
             list = true;
-            takeValue(true);
             category = value;
-        } else if (name == "--convert") {
+            break;
+        case OptionKind::Convert:
             if (convert)
                 return usage(err, "--convert is given twice");
-            if (!takeValue(false))
+            if (!given)
                 return usage(err,
                              "--convert needs a query, or - to read queries from standard input");
             convert = true;
             query = value;
-        } else if (name == "--explain") {
+            break;
+        case OptionKind::Explain:
             if (explain)
                 return usage(err, "--explain is given twice");
-            if (!takeValue(false))
+            if (!given)
                 return usage(err, "--explain needs a conversion or a unit");
             explain = true;
             explained = value;
-        } else if (name == "--decimals") {
+            break;
+        case OptionKind::Decimals: {
             convertOptionGiven = true;
             int decimals = -1;
-            const bool given = takeValue(false);
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), decimals);
             if (!given || error != std::errc() || end != value.data() + value.size() ||
                 decimals < 0 || decimals > 16)
                 return usage(err, "--decimals needs a number from 0 to 16");
             options.decimals = decimals;
-        } else if (name == "--format") {
+            break;
+        }
+        case OptionKind::Format: {
             convertOptionGiven = true;
-            takeValue(false);
             const std::string format = AsciiLowered(value);
             if (format == "fixed")
                 options.format = ResultFormat::Fixed;
@@ -398,18 +495,20 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
                 options.format = ResultFormat::Scientific;
             else
                 return usage(err, "--format needs fixed, number or scientific");
-        } else if (name == "--fraction") {
+            break;
+        }
+        case OptionKind::Fraction: {
             convertOptionGiven = true;
             int fraction = 0;
-            const bool given = takeValue(false);
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), fraction);
             if (!given || error != std::errc() || end != value.data() + value.size() ||
                 !IsFractionDenominator(fraction))
                 return usage(err, "--fraction needs 2, 4, 8, 16, 32 or 64");
             options.fraction = fraction;
-        } else if (name == "--spelling") {
-            takeValue(false);
+            break;
+        }
+        case OptionKind::Spelling: {
             const std::string spelling = AsciiLowered(value);
             if (spelling == "europe")
                 options.spelling = Spelling::Europe;
@@ -417,16 +516,16 @@ int runArguments(const std::vector<std::string>& arguments, Spelling defaultSpel
                 options.spelling = Spelling::USA;
             else
                 return usage(err, "--spelling needs europe or usa");
-        } else if (name == WindowQueryOption) {
+            break;
+        }
+        case OptionKind::WindowQuery:
             return usage(err, std::string(WindowQueryOption) +
                                   " opens the window: give it one query and no other option");
-        } else {
-            return usage(err, "unknown option \"" + argument + "\"");
         }
     }
 
     if (help) {
-        std::fwrite(HelpText.data(), 1, HelpText.size(), out);
+        std::fwrite(HelpText().data(), 1, HelpText().size(), out);
         return ExitSuccess;
     }
     if (version) {

@@ -11,6 +11,7 @@
 #include "Dravenholm_Units.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,38 @@ struct LineResult {
 
 LineResult ConvertQuery(std::string_view query, const ConvertOptions& options);
 
-// The text of --help.
-extern const std::string_view HelpText;
+// What an option asks for; the command line acts on these, never on an option's name.
+enum class OptionKind {
+    Convert,
+    Decimals,
+    Format,
+    Fraction,
+    Spelling,
+    List,
+    Explain,
+    WindowQuery,
+    Help,
+    Version,
+};
+
+// One option as it is read and as --help and the manual page show it. An option with two
+// forms has a row for each (--convert QUERY, --convert -); it is read by its first row.
+struct Option {
+    OptionKind kind;
+    std::string_view name;
+    // The value it takes as --help writes it: "QUERY", "[CATEGORY]" for a value that may be left
+    // out (never taken from an argument that begins with "--"), empty for none.
+    std::string_view argument;
+    // Its lines in --help, separated by line breaks.
+    std::string_view help;
+    std::string_view shortName = {}; // "-h" for --help; not shown in the help
+};
+
+// Every option, in the order of --help.
+std::span<const Option> Options();
+
+// The text of --help: the usage lines, the options of Options(), queries, and the exit statuses
+// (the refusals of status 1 in the words of EntryCheckReason).
+const std::string& HelpText();
 
 } // namespace dravenholm::cli

@@ -119,7 +119,7 @@ double UnitToBase(UnitIndex unit, double value) {
     requireFinite(value);
     if (unit >= UnitCount)
         return NoRoutineValue;
-    return ToDouble(detail::UnitRowOf(unit).rule(value));
+    return detail::ApplyRule(unit, value);
 }
 
 double ConvertValue(UnitIndex fromUnit, UnitIndex toUnit, double value) {

@@ -20,6 +20,8 @@ enum class EntryCheck {
     OutsideSineRange,  // from the sine or cosine of an angle, magnitude above 1
     NoTangent,         // to the tangent of an angle that, less whole turns, is 90 or 270 degrees
 };
+// The last of EntryCheck: the refusals run from NegativeValue to it.
+inline constexpr EntryCheck LastEntryCheck = EntryCheck::NoTangent;
 
 // Whether an entry for the from-unit may be negative (the temperature scales only).
 bool EntryAllowsNegative(UnitIndex fromUnit);

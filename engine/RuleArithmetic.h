@@ -2,7 +2,7 @@
 // Arithmetic used inside the unit rules: extended precision with explicit checks, so that a
 // fault raises its error instead of producing an infinity or a NaN.
 
-#include "Dravenholm_Units.h"
+#include "EngineErrors.h"
 
 #include <cmath>
 
@@ -46,11 +46,6 @@ inline X ArcCos(X a) {
     if (a < -1 || a > 1)
         throw InvalidOperationError();
     return std::acos(a);
-}
-
-// Rn(v): the rule of unit n applied to v rounded to a double.
-inline double R(UnitIndex n, X v) {
-    return UnitToBase(n, ToDouble(v));
 }
 
 } // namespace dravenholm::detail

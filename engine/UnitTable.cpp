@@ -10,6 +10,9 @@ namespace dravenholm::detail {
 
 namespace {
 
+// Rn(v): the rule of unit n applied to v rounded to a double (defined after the rows).
+double R(UnitIndex n, X v);
+
 // Reciprocal rules divide by the value itself.
 X Recip(X x) {
     return Div(1, x);
@@ -1100,6 +1103,18 @@ static_assert(
 const UnitRow& UnitRowOf(UnitIndex unit) {
     return kUnitRows[unit];
 }
+
+double ApplyRule(UnitIndex unit, double value) {
+    return ToDouble(kUnitRows[unit].rule(value));
+}
+
+namespace {
+
+double R(UnitIndex n, X v) {
+    return ApplyRule(n, ToDouble(v));
+}
+
+} // namespace
 
 // The base unit of each category: the unit its rules convert into, of size 1.
 constexpr std::array<UnitIndex, CategoryCount> kBaseUnits = {

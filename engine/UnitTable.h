@@ -1,5 +1,7 @@
 #pragma once
-// Internal: the rows of the unit catalogue.
+// Internal: the rows of the unit catalogue and their rules. A rule that builds on another
+// unit's rule reaches it here, through the rows; the public engine applies them through
+// ApplyRule.
 
 #include "RuleArithmetic.h"
 #include "UnitDefinition.h"
@@ -28,5 +30,9 @@ struct UnitRow {
 };
 
 const UnitRow& UnitRowOf(UnitIndex unit); // unit must be below UnitCount
+
+// The unit's rule applied to the value, the result rounded to a double; unit must be below
+// UnitCount. Arithmetic faults of the rule reach the caller.
+double ApplyRule(UnitIndex unit, double value);
 
 } // namespace dravenholm::detail

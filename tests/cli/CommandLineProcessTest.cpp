@@ -1,5 +1,7 @@
 // The command line run as a process, as a script runs it: without a display, from a copy of the
 // program in a temporary folder, so that any file it wrote beside itself would show.
+#include "CommandLine.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -404,6 +406,36 @@ TEST_F(CommandLineProcessTest, HelpMatchesTheManualPage) {
                     .match(version.out)
                     .hasMatch())
         << version.out.toStdString();
+}
+
+// Each row of the options table, with the value it takes, has its entry under OPTIONS in the
+// manual page, and the page has no other.
+TEST(CommandLineOptions, EachHasItsEntryInTheManualPage) {
+    QFile page(QStringLiteral(DRAVENHOLM_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
+    const qsizetype begin = manual.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+    ASSERT_GE(begin, 0);
+    const QStringList lines =
+        manual.mid(begin, manual.indexOf(QStringLiteral("\n.SH "), begin + 1) - begin).split('\n');
+    // The line after each .TP without its font macro and quotes: "--list [CATEGORY]".
+    std::set<QString> entries;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == QStringLiteral(".TP"))
+            entries.insert(lines[i + 1]
+                               .section(' ', 1)
+                               .remove('"')
+                               .remove(QStringLiteral("\\fI"))
+                               .remove(QStringLiteral("\\fR"))
+                               .simplified());
+    std::set<QString> options;
+    for (const dravenholm::cli::Option& option : dravenholm::cli::Options()) {
+        std::string entry(option.name);
+        if (!option.argument.empty())
+            entry.append(" ").append(option.argument);
+        options.insert(QString::fromStdString(entry));
+    }
+    EXPECT_EQ(options, entries);
 }
 
 TEST_F(CommandLineProcessTest, RunsWithoutADisplayAndLeavesTheProgramsFilesAlone) {
