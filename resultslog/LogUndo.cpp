@@ -76,6 +76,22 @@ void exchange(QPlainTextEdit* log, LogStep& step) {
     placeCaret(log, end);
 }
 
+// A step taken back (undo) or again (redo): what it inserted comes out or goes back in, what it
+// removed goes back in or comes out, and a replaced text is exchanged either way.
+void replay(QPlainTextEdit* log, LogStep& step, bool again) {
+    switch (step.kind) {
+    case LogStep::Kind::Inserted:
+        again ? putBack(log, step) : takeOut(log, step);
+        break;
+    case LogStep::Kind::Removed:
+        again ? takeOut(log, step) : putBack(log, step);
+        break;
+    case LogStep::Kind::Replaced:
+        exchange(log, step);
+        break;
+    }
+}
+
 } // namespace
 
 int LogEnd(const QPlainTextEdit* log) {
@@ -134,17 +150,7 @@ bool UndoLogStep(LogHistory& history, QPlainTextEdit* log) {
     LogStep* step = history.stepToUndo();
     if (!step)
         return false;
-    switch (step->kind) {
-    case LogStep::Kind::Inserted:
-        takeOut(log, *step);
-        break;
-    case LogStep::Kind::Removed:
-        putBack(log, *step);
-        break;
-    case LogStep::Kind::Replaced:
-        exchange(log, *step);
-        break;
-    }
+    replay(log, *step, false);
     history.undone();
     return true;
 }
@@ -153,17 +159,7 @@ bool RedoLogStep(LogHistory& history, QPlainTextEdit* log) {
     LogStep* step = history.stepToRedo();
     if (!step)
         return false;
-    switch (step->kind) {
-    case LogStep::Kind::Inserted:
-        putBack(log, *step);
-        break;
-    case LogStep::Kind::Removed:
-        takeOut(log, *step);
-        break;
-    case LogStep::Kind::Replaced:
-        exchange(log, *step);
-        break;
-    }
+    replay(log, *step, true);
     history.redone();
     return true;
 }
