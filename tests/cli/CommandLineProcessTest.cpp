@@ -1,6 +1,7 @@
 // The command line run as a process, as a script runs it: without a display, from a copy of the
 // program in a temporary folder, so that any file it wrote beside itself would show.
 #include "CommandLine.h"
+#include "DisplayFreeEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,8 @@ protected:
     Outcome start(const QString& executable, const QStringList& arguments, const QByteArray& input,
                   const QString& locale) const {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-                                 "LC_NUMERIC", "LC_MESSAGES"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-        environment.insert(QStringLiteral("HOME"), folder_.filePath(QStringLiteral("home")));
+        QProcessEnvironment environment = dravenholm::testsupport::DisplayFreeEnvironment(
+            locale, folder_.filePath(QStringLiteral("home")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            folder_.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),

@@ -3,6 +3,7 @@
 // environment; the test calls GNOME Shell's and KRunner's interfaces over that bus. Opening a
 // result starts a small script in place of the window program, which writes its arguments.
 #include "SearchService.h"
+#include "DisplayFreeEnvironment.h"
 #include "DravenholmNames.h"
 
 #include <gtest/gtest.h>
@@ -90,13 +91,8 @@ protected:
 
     // The environment of the bus and so of the service it starts: no display of any kind.
     QProcessEnvironment environment(const QString& locale = QStringLiteral("en_GB.UTF-8")) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-                                 "LC_NUMERIC", "LC_MESSAGES"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        environment.insert(QStringLiteral("LANG"), locale);
-        environment.insert(QStringLiteral("HOME"), folder_.path());
+        QProcessEnvironment environment =
+            dravenholm::testsupport::DisplayFreeEnvironment(locale, folder_.path());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
         environment.insert(QStringLiteral("DRAVENHOLM_SEARCH_OPEN_WITH"), opener_);
         return environment;
