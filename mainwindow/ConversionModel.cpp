@@ -33,26 +33,23 @@ EntryConversion ConversionModel::ConvertValue(double value, int decimals,
     return ConvertEntry(from_, to_, value, decimals, format);
 }
 
-const EntryConversion& ConversionModel::Convert(double value, int decimals, ResultFormat format) {
-    ClearResult();
+void ConversionModel::Convert(double value, int decimals, ResultFormat format) {
+    ClearResult(); // an engine fault on the way leaves none
     SetResult(value, ConvertValue(value, decimals, format));
-    return result_;
 }
 
 void ConversionModel::SetResult(double value, EntryConversion conversion) {
     value_ = value;
     result_ = std::move(conversion);
-    hasResult_ = true;
 }
 
 void ConversionModel::ClearResult() {
-    hasResult_ = false;
     value_ = 0;
-    result_ = EntryConversion{};
+    result_.reset();
 }
 
 std::string_view ConversionModel::resultText() const {
-    return hasResult_ ? std::string_view(result_.result) : std::string_view{};
+    return result_ ? std::string_view(result_->result) : std::string_view{};
 }
 
 } // namespace dravenholm

@@ -6,6 +6,7 @@
 #include "Dravenholm_Units.h"
 #include "EntryChecks.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,18 +36,18 @@ public:
     // The conversion step for `value` with the pair; the model is left alone.
     EntryConversion ConvertValue(double value, int decimals, ResultFormat format) const;
     // The same, kept as the result on show with the value it was read as.
-    const EntryConversion& Convert(double value, int decimals, ResultFormat format);
+    void Convert(double value, int decimals, ResultFormat format);
     // A conversion made elsewhere of `value` with the pair, kept as the result on show.
     void SetResult(double value, EntryConversion conversion);
     // No result on show (an unreadable entry, or an engine fault on the way).
     void ClearResult();
 
-    // Whether a result is on show, and whether it stands for the entry and the pair (a refusal
-    // that shows a text, "outside range", has a result but is not converted).
-    bool hasResult() const { return hasResult_; }
-    bool converted() const { return hasResult_ && result_.converted(); }
+    // Whether a result on show stands for the entry and the pair (a refusal that shows a text,
+    // "Input range -1.0 to +1.0", is on show but not converted).
+    bool converted() const { return result_ && result_->converted(); }
+    // The value the result on show was converted from, and its check (Valid with none on show).
     double value() const { return value_; }
-    EntryCheck check() const { return result_.check; }
+    EntryCheck check() const { return result_ ? result_->check : EntryCheck::Valid; }
     // The result field's text: the result, a refusal's text, or empty.
     std::string_view resultText() const;
 
@@ -55,9 +56,8 @@ private:
     UnitIndex from_ = NoUnit;
     UnitIndex to_ = NoUnit;
     std::string entry_;
-    bool hasResult_ = false;
     double value_ = 0;
-    EntryConversion result_;
+    std::optional<EntryConversion> result_; // none on show: the field is empty
 };
 
 } // namespace dravenholm

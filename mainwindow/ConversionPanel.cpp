@@ -231,10 +231,10 @@ void ConversionPanel::CalculateResult() {
     bool valid = false;
     // Negative values read here; the pair decides whether it takes them.
     const double value = ReadNumericEntry(EditFromValue, valid, true, true);
-    ConvertValue(valid ? std::optional<double>(value) : std::nullopt);
+    ConvertAndShow(valid ? std::optional<double>(value) : std::nullopt);
 }
 
-void ConversionPanel::ConvertValue(std::optional<double> value) {
+void ConversionPanel::ConvertAndShow(std::optional<double> value) {
     model_.ClearResult();
     EditToValue->clear();
     if (value) {

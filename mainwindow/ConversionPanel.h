@@ -161,7 +161,10 @@ protected:
 
 private:
     void FillUnitLists(int first, int count, double value);
-    void ConvertValue(std::optional<double> value);
+    // The conversion step for a value read from the entry (none: not a number), kept in the
+    // model and shown, with the box for a refusal.
+    void ConvertAndShow(std::optional<double> value);
+    // The conversion step for a value with the pair, decimals and format on show; nothing kept.
     EntryConversion ConvertWithCurrentPair(double value) const;
     void SelectUnits(UnitIndex from, UnitIndex to);
     // Puts a text into the entry for a conversion that follows at once.

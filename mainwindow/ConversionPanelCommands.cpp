@@ -72,7 +72,7 @@ bool ConversionPanel::ApplyQuery(const ParsedQuery& query) {
     if (value.size() > EditFromValue->maxLength())
         EditFromValue->setMaxLength(int(value.size()));
     SetEntryText(value);
-    ConvertValue(query.value);
+    ConvertAndShow(query.value);
     return true;
 }
 
@@ -153,8 +153,7 @@ void ConversionPanel::ConvertAsTyped() {
         return; // an incomplete value: no result, no box
     EntryConversion conversion;
     try {
-        conversion =
-            model_.ConvertValue(value, ComboBoxDecimalPlaces->currentIndex(), ChosenResultFormat());
+        conversion = ConvertWithCurrentPair(value);
     } catch (const std::exception&) {
         return; // the conversion step reports it when the user asks for it
     }
