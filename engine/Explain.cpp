@@ -165,9 +165,103 @@ std::vector<std::string> ExplanationLines(const ConversionExplanation& explanati
     return lines;
 }
 
+namespace {
+
+std::string dimensionLine(const UnitExpression& e) {
+    const std::string quantity = QuantityName(e.dimension);
+    return DimensionText(e.dimension) + (quantity.empty() ? "" : " (" + quantity + ")");
+}
+
+// The status of a composed conversion: approximate where a unit is, by convention where a
+// convention does not cancel, else exact.
+std::string compoundStatus(const ParsedQuery& query) {
+    std::vector<DefinitionStatus> statuses;
+    for (const UnitExpression* e : {&query.fromExpression, &query.toExpression})
+        for (const ExpressionUnit& u : e->units)
+            if (u.unit != NoUnit)
+                statuses.push_back(DefinitionOf(u.unit).status);
+    if (std::find(statuses.begin(), statuses.end(), DefinitionStatus::Approximate) !=
+        statuses.end())
+        return std::string(StatusWord(DefinitionStatus::Approximate));
+    const bool convention = std::any_of(statuses.begin(), statuses.end(), [](DefinitionStatus s) {
+        return s != DefinitionStatus::Exact;
+    });
+    return std::string(
+        StatusWord(convention ? DefinitionStatus::ByStandardGravity : DefinitionStatus::Exact));
+}
+
+std::vector<std::string> compoundLines(const ParsedQuery& query, Spelling spelling) {
+    std::vector<std::string> lines;
+    const UnitExpression& from = query.fromExpression;
+    const bool pair = query.kind == QueryKind::Conversion;
+    const UnitExpression& to = query.toExpression;
+    lines.push_back("reading: " + from.reading + (pair ? " to " + to.reading : ""));
+    lines.push_back((pair ? "from-dimension: " : "dimension: ") + dimensionLine(from));
+    if (pair) {
+        lines.push_back("to-dimension: " + dimensionLine(to));
+        const long double factor = ExpressionFactor(from, to);
+        const std::string exact = ExpressionFactorText(from, to);
+        if (query.reciprocal) {
+            lines.push_back("reciprocal: " + to.text + " = " +
+                            FormatFactor(static_cast<double>(factor)) + " ÷ " + from.text);
+        } else {
+            lines.push_back("factor: 1 " + from.text + " = " +
+                            FormatFactor(static_cast<double>(factor)) + " " + to.text);
+            lines.push_back("inverse: 1 " + to.text + " = " +
+                            FormatFactor(static_cast<double>(ExpressionFactor(to, from))) + " " +
+                            from.text);
+        }
+        if (!exact.empty())
+            lines.push_back("exact-factor: " + exact);
+    } else {
+        lines.push_back("size: 1 " + from.text + " = " +
+                        FormatFactor(static_cast<double>(from.size.value())) + " " +
+                        DimensionText(from.dimension));
+    }
+    if (pair)
+        lines.push_back("status: " + compoundStatus(query));
+    std::vector<std::string> seen;
+    for (const UnitExpression* e : {&from, &to})
+        for (const ExpressionUnit& u : e->units) {
+            if (u.interval && std::find(seen.begin(), seen.end(), "~" + u.name) == seen.end()) {
+                seen.push_back("~" + u.name);
+                lines.push_back("temperature: " + u.name +
+                                " read as an interval (a difference of temperature), not a "
+                                "point on its scale");
+            }
+            if (u.prefix != 0 && std::find(seen.begin(), seen.end(), u.name) == seen.end()) {
+                seen.push_back(u.name);
+                lines.push_back("multiple: " + u.name + " = 10^" + std::to_string(u.prefix) + " " +
+                                nameOf(u.unit, spelling));
+            }
+        }
+    for (const UnitExpression* e : {&from, &to})
+        for (const ExpressionUnit& u : e->units) {
+            const std::string key = u.unit != NoUnit ? nameOf(u.unit, spelling) : u.siName;
+            if (std::find(seen.begin(), seen.end(), "=" + key) != seen.end())
+                continue;
+            seen.push_back("=" + key);
+            if (u.unit != NoUnit) {
+                for (std::string& line : ExplanationLines(ExplainUnit(u.unit, spelling), "unit"))
+                    lines.push_back(std::move(line));
+            } else {
+                lines.push_back("unit: " + u.siName);
+                lines.push_back("unit-definition: the SI unit " + u.siName);
+                lines.push_back("unit-status: " + std::string(StatusText(DefinitionStatus::Exact)));
+                lines.push_back("unit-source: " +
+                                std::string(SourceText(DefinitionSource::SiBrochure)));
+            }
+        }
+    return lines;
+}
+
+} // namespace
+
 std::vector<std::string> ExplanationLines(const ParsedQuery& query, Spelling spelling) {
     if (!query.ok())
         return {};
+    if (query.compound)
+        return compoundLines(query, spelling);
     if (query.from != NoUnit && query.to != NoUnit)
         return ExplanationLines(ExplainConversion(query.from, query.to, spelling));
     if (query.from != NoUnit)

@@ -90,9 +90,143 @@ bool isGrouped(std::u16string_view whole, char16_t separator) {
     return groups > 1;
 }
 
+// The power of ten that ends a number: "e3", "E-3", "e+6", "×10^3", "·10³", " × 10⁻³". Its
+// start in the text and its value; nothing where the text ends in none.
+struct ExponentPart {
+    std::size_t start;
+    int power;
+};
+
+int superscriptDigit(char16_t c) {
+    switch (c) {
+    case u'\u2070':
+        return 0;
+    case u'\u00B9':
+        return 1;
+    case u'\u00B2':
+        return 2;
+    case u'\u00B3':
+        return 3;
+    default:
+        return c >= u'\u2074' && c <= u'\u2079' ? 4 + (c - u'\u2074') : -1;
+    }
+}
+
+std::optional<ExponentPart> exponentOf(std::u16string_view text) {
+    // The digits of the power, read backwards from the end.
+    std::size_t i = text.size();
+    int power = 0, scale = 1, digits = 0;
+    bool superscripts = false;
+    while (i > 0 && digits < 4) {
+        const char16_t c = text[i - 1];
+        int d = isDigit(c) ? c - u'0' : superscriptDigit(c);
+        if (d < 0)
+            break;
+        if (digits > 0 && superscripts != (superscriptDigit(c) >= 0))
+            break; // the "10" before superscripts
+        superscripts = superscriptDigit(c) >= 0;
+        power += d * scale;
+        scale *= 10;
+        ++digits;
+        --i;
+    }
+    if (digits == 0 || digits > 3 || i == 0)
+        return std::nullopt;
+    if (superscripts) {
+        if (text[i - 1] == u'\u207B' || text[i - 1] == u'\u207A') {
+            power = text[i - 1] == u'\u207B' ? -power : power;
+            --i;
+        }
+    } else if (text[i - 1] == u'-' || text[i - 1] == u'+' || text[i - 1] == u'\u2212') {
+        power = text[i - 1] == u'+' ? power : -power;
+        --i;
+    }
+    if (i == 0)
+        return std::nullopt;
+    // "e" or "E" right after the digits: 1e3, 1.5E-3.
+    if (!superscripts && (text[i - 1] == u'e' || text[i - 1] == u'E'))
+        return ExponentPart{i - 1, power};
+    // "10^" or "10" before superscripts, after a multiplication sign: 1.5×10^3, 1.5 · 10³.
+    if (!superscripts) {
+        if (text[i - 1] != u'^')
+            return std::nullopt;
+        --i;
+    }
+    if (i < 2 || text.substr(i - 2, 2) != u"10")
+        return std::nullopt;
+    i -= 2;
+    while (i > 0 && text[i - 1] == u' ')
+        --i;
+    if (i == 0)
+        return std::nullopt;
+    const char16_t sign = text[i - 1];
+    if (sign != u'\u00D7' && sign != u'\u00B7' && sign != u'\u22C5' && sign != u'x' && sign != u'*')
+        return std::nullopt;
+    --i;
+    while (i > 0 && text[i - 1] == u' ')
+        --i;
+    return ExponentPart{i, power};
+}
+
+// The digits of a plain number moved by a power of ten, exactly: ("1.5", -3) is "0.0015";
+// empty where the result would be very long.
+std::string shiftedPlain(const std::string& plain, int power) {
+    std::string digits = plain;
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos)
+        point = digits.size();
+    else
+        digits.erase(point, 1);
+    long position = static_cast<long>(point) + power;
+    if (position > 40 || position < -40)
+        return {};
+    if (position < 0) {
+        digits.insert(0, static_cast<std::size_t>(-position), '0');
+        position = 0;
+    }
+    if (static_cast<std::size_t>(position) > digits.size())
+        digits.append(static_cast<std::size_t>(position) - digits.size(), '0');
+    std::string whole = digits.substr(0, static_cast<std::size_t>(position));
+    std::string fraction = digits.substr(static_cast<std::size_t>(position));
+    const std::size_t firstDigit = whole.find_first_not_of('0');
+    whole = firstDigit == std::string::npos ? std::string("0") : whole.substr(firstDigit);
+    fraction.resize(fraction.find_last_not_of('0') + 1);
+    if (!fraction.empty())
+        whole.append(1, '.').append(fraction);
+    return whole;
+}
+
 } // namespace
 
 std::optional<TypedNumber> ReadTypedNumber(std::u16string_view text) {
+    if (const std::optional<ExponentPart> exponent = exponentOf(text)) {
+        std::optional<TypedNumber> mantissa = ReadTypedNumber(text.substr(0, exponent->start));
+        if (!mantissa || exponentOf(text.substr(0, exponent->start)))
+            return std::nullopt;
+        const bool negative = mantissa->plain.starts_with('-');
+        const std::string digits = negative ? mantissa->plain.substr(1) : mantissa->plain;
+        const std::string scientific = digits + "e" + std::to_string(exponent->power);
+        double value = 0;
+        const auto result =
+            std::from_chars(scientific.data(), scientific.data() + scientific.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            if (exponent->power > 0)
+                return std::nullopt;
+            value = 0; // too small to hold reads as 0
+        } else if (result.ec != std::errc() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        TypedNumber number;
+        number.value = negative ? -value : value;
+        std::string plain = shiftedPlain(digits, exponent->power);
+        if (plain.empty())
+            plain = digits + "E" + std::to_string(exponent->power);
+        const std::size_t point = plain.find('.');
+        number.decimals =
+            point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+        number.plain = negative ? "-" + plain : plain;
+        return number;
+    }
     const NumberFormatSettings& format = NumberFormat();
     // The decimal point: the locale's where it can stand as one, else ".".
     const char16_t point =

@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "NumberReading.h"
 #include "NumberText.h"
+#include "UnitDefinition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,102 @@ TextSpan spanOf(const std::vector<TextSpan>& words, std::size_t first, std::size
     return {words[first].offset, end - words[first].offset};
 }
 
+// The power of ten that may follow a number's digits: "e3", "E-3", "e+6", "×10^3", "·10³",
+// " × 10⁻³". Its length in bytes (0 for none), its characters appended to `number`.
+std::size_t exponentLength(std::string_view text, std::u16string& number) {
+    auto isDigit = [&text](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    std::u16string part;
+    std::size_t i = 0;
+    auto digits = [&](std::size_t& at) {
+        const std::size_t start = at;
+        while (isDigit(at) && at - start < 3)
+            part.push_back(static_cast<char16_t>(text[at++]));
+        return at > start && !isDigit(at);
+    };
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        part.push_back(static_cast<char16_t>(text[i++]));
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            part.push_back(static_cast<char16_t>(text[i++]));
+        else if (text.substr(i, 3) == "\u2212") {
+            part.push_back(u'-');
+            i += 3;
+        }
+        if (!digits(i))
+            return 0;
+        number += part;
+        return i;
+    }
+    // "×10^3", "·10³", " × 10⁻³": a multiplication sign, 10 and a power.
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool sign = false;
+    for (const auto& [bytes, unit] : {std::pair<std::string_view, char16_t>{"\u00D7", u'\u00D7'},
+                                      {"\u00B7", u'\u00B7'},
+                                      {"\u22C5", u'\u22C5'},
+                                      {"x", u'x'},
+                                      {"*", u'*'}})
+        if (!sign && text.substr(i, bytes.size()) == bytes) {
+            part.push_back(unit);
+            i += bytes.size();
+            sign = true;
+        }
+    if (!sign)
+        return 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (text.substr(i, 2) != "10")
+        return 0;
+    part += u"10";
+    i += 2;
+    if (i < text.size() && text[i] == '^') {
+        part.push_back(u'^');
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            part.push_back(static_cast<char16_t>(text[i++]));
+        else if (text.substr(i, 3) == "\u2212") {
+            part.push_back(u'-');
+            i += 3;
+        }
+        if (!digits(i))
+            return 0;
+        number += part;
+        return i;
+    }
+    // Superscripts: an optional sign, then one to three digits.
+    struct Superscript {
+        std::string_view bytes;
+        char16_t unit;
+    };
+    static constexpr Superscript kSuperscripts[] = {
+        {"\u207B", u'\u207B'}, {"\u207A", u'\u207A'}, {"\u2070", u'\u2070'}, {"\u00B9", u'\u00B9'},
+        {"\u00B2", u'\u00B2'}, {"\u00B3", u'\u00B3'}, {"\u2074", u'\u2074'}, {"\u2075", u'\u2075'},
+        {"\u2076", u'\u2076'}, {"\u2077", u'\u2077'}, {"\u2078", u'\u2078'}, {"\u2079", u'\u2079'},
+    };
+    auto superscriptAt = [&](bool wantSign) -> const Superscript* {
+        for (const Superscript& sup : kSuperscripts)
+            if ((sup.unit == u'\u207B' || sup.unit == u'\u207A') == wantSign &&
+                text.substr(i, sup.bytes.size()) == sup.bytes)
+                return &sup;
+        return nullptr;
+    };
+    if (const Superscript* sup = superscriptAt(true)) {
+        part.push_back(sup->unit);
+        i += sup->bytes.size();
+    }
+    std::size_t count = 0;
+    for (const Superscript* sup = superscriptAt(false); sup && count < 3;
+         sup = superscriptAt(false), ++count) {
+        part.push_back(sup->unit);
+        i += sup->bytes.size();
+    }
+    if (count == 0 || superscriptAt(false))
+        return 0;
+    number += part;
+    return i;
+}
+
 // The length of the number at the start of the text: digits, "-", "." and ",", and the
 // locale's separators where a digit follows them; the number itself in UTF-16 for the reader.
 std::size_t numberLength(std::string_view text, std::u16string& number) {
@@ -115,6 +212,9 @@ std::size_t numberLength(std::string_view text, std::u16string& number) {
         if (!found)
             break;
     }
+    if (i > 0 && std::any_of(number.begin(), number.end(),
+                             [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        i += exponentLength(text.substr(i), number);
     return i;
 }
 
@@ -549,23 +649,32 @@ bool settleUnits(std::vector<Candidate>& all, ExtendedReader& reader) {
                         [category](const Candidate& c) { return unitIn(c, category) != NoUnit; }))
             fits.push_back(category);
     if (fits.empty()) {
-        // Name the first unit that shares no category with the first.
-        for (std::size_t i = 1; i < all.size(); ++i) {
-            bool shared = false;
-            for (UnitIndex a : all.front().units)
-                for (UnitIndex b : all[i].units)
-                    shared = shared || CategoryOfUnit(a) == CategoryOfUnit(b);
-            if (!shared) {
-                ParsedQuery& q = reader.query;
-                q.fromText = all.front().unit.name;
-                q.toText = all[i].unit.name;
-                q.fromSpan = all.front().span;
-                q.toSpan = all[i].span;
-                q.problemUnits = {all.front().units.front(), all[i].units.front()};
-                return reader.fail(QueryProblem::DifferentCategories, all[i].span);
-            }
-        }
-        return reader.fail(QueryProblem::DifferentCategories, all.back().span);
+        // Name the first two units that share no category. Where every two share one but no
+        // category holds them all ("l", "barrel" and "mm³": Liquid measure and Volume /
+        // Capacity each hold two of them), name the first and the last.
+        auto shareCategory = [](const Candidate& x, const Candidate& y) {
+            for (UnitIndex a : x.units)
+                for (UnitIndex b : y.units)
+                    if (CategoryOfUnit(a) == CategoryOfUnit(b))
+                        return true;
+            return false;
+        };
+        std::size_t first = 0, second = all.size() - 1;
+        bool found = false;
+        for (std::size_t i = 0; i + 1 < all.size() && !found; ++i)
+            for (std::size_t j = i + 1; j < all.size() && !found; ++j)
+                if (!shareCategory(all[i], all[j])) {
+                    first = i;
+                    second = j;
+                    found = true;
+                }
+        ParsedQuery& q = reader.query;
+        q.fromText = all[first].unit.name;
+        q.toText = all[second].unit.name;
+        q.fromSpan = all[first].span;
+        q.toSpan = all[second].span;
+        q.problemUnits = {all[first].units.front(), all[second].units.front()};
+        return reader.fail(QueryProblem::DifferentCategories, all[second].span);
     }
     const int category = fits.front();
     for (int other : fits)
@@ -763,7 +872,7 @@ ParsedQuery parseInTheLists(std::string_view text) {
         length = 0;
     if (length > 0) {
         query.hasValue = true;
-        // An exponent ("1E20") is no number the rule reads: report the number with it.
+        // An exponent the reader does not take ("1E2000", "1e3x"): report the number with it.
         if (length + 1 < rest.size() && (rest[length] == 'e' || rest[length] == 'E') &&
             rest.find_first_of("0123456789+-", length + 1) == length + 1) {
             std::size_t end = length + 1;
@@ -843,12 +952,220 @@ ParsedQuery parseInTheLists(std::string_view text) {
     return query;
 }
 
+ParsedQuery parseBeyondTheLists(std::string_view text, ParsedQuery query);
+
+// --- Composed units: "1 W/(m·K) to Btu/(h·ft·°F)" ---------------------------------------------
+
+// Where the line may part into the unit converted and the unit converted to: the separator
+// words and arrows, "in" last (it is also the inch).
+std::vector<TextSpan> compoundSeparators(std::string_view text, std::size_t from) {
+    std::vector<TextSpan> strong, weak;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (const std::size_t arrow = arrowLength(text, i)) {
+            strong.push_back({i, arrow});
+            i += arrow - 1;
+            continue;
+        }
+        if (i > from && !isSpace(text[i - 1]))
+            continue;
+        std::size_t end = i;
+        while (end < text.size() && !isSpace(text[end]))
+            ++end;
+        if (end == text.size() || end == i)
+            continue;
+        const std::string_view word = text.substr(i, end - i);
+        if (isSeparatorWord(word))
+            (word.size() == 2 && AsciiLower(word[0]) == 'i' ? weak : strong)
+                .push_back({i, end - i});
+    }
+    strong.insert(strong.end(), weak.begin(), weak.end());
+    return strong;
+}
+
+// Reads both sides of a composed query; false with the problem set where they do not read.
+bool readCompoundSides(std::string_view fromText, std::string_view toText, ParsedQuery& query,
+                       std::size_t fromOffset, std::size_t toOffset) {
+    ExpressionProblem fromProblem, toProblem;
+    std::optional<UnitExpression> from = ReadUnitExpression(fromText, fromProblem);
+    std::optional<UnitExpression> to = ReadUnitExpression(toText, toProblem);
+    // A name whose readings differ in dimension is decided by the other side.
+    if (!from && to)
+        from = ReadUnitExpression(fromText, fromProblem, &to->dimension);
+    if (from && !to)
+        to = ReadUnitExpression(toText, toProblem, &from->dimension);
+    if (!from || !to) {
+        const ExpressionProblem& problem = !from ? fromProblem : toProblem;
+        const std::size_t offset = !from ? fromOffset : toOffset;
+        query.problem = QueryProblem::UnknownUnit;
+        query.problemMessage = problem.message;
+        query.problemSpan = {offset + problem.offset, problem.length};
+        query.problemName =
+            std::string((!from ? fromText : toText).substr(problem.offset, problem.length));
+        return false;
+    }
+    query.fromExpression = std::move(*from);
+    query.toExpression = std::move(*to);
+    return true;
+}
+
+// A temperature scale alone is a point on its scale; composed, its degree is an interval.
+bool isTemperatureScale(const UnitExpression& e) {
+    return e.single != NoUnit && CategoryOfUnit(e.single) == CategoryRow(Category::Temperature);
+}
+
+// Reads the line as a value and composed units. True when it reads; false with the problem set
+// where it reads as such a query but cannot convert, and with no problem where it is none.
+bool readCompound(std::string_view text, ParsedQuery& query) {
+    std::size_t at = 0;
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    std::size_t end = text.size();
+    while (end > at && isSpace(text[end - 1]))
+        --end;
+    if (end <= at || end - at > MaxExtendedBytes)
+        return false;
+    // A leading value, unless a "/" follows it ("1/s" is a unit).
+    std::u16string number;
+    const std::string_view rest = text.substr(at, end - at);
+    const std::size_t length = numberLength(rest, number);
+    if (length > 0 && !(length < rest.size() && rest[length] == '/')) {
+        const std::optional<TypedNumber> read = ReadTypedNumber(number);
+        if (!read)
+            return false;
+        query.hasValue = true;
+        query.value = read->value;
+        query.valuePlain = read->plain;
+        query.valueDecimals = read->decimals;
+        query.valueText = std::string(rest.substr(0, length));
+        query.valueSpan = {at, length};
+        at += length;
+        while (at < end && isSpace(text[at]))
+            ++at;
+    }
+    if (at >= end)
+        return false;
+    const std::vector<TextSpan> separators = compoundSeparators(text.substr(0, end), at);
+    ParsedQuery firstFailure;
+    bool failed = false;
+    for (const TextSpan& separator : separators) {
+        std::size_t fromEnd = separator.offset;
+        while (fromEnd > at && isSpace(text[fromEnd - 1]))
+            --fromEnd;
+        std::size_t toStart = separator.offset + separator.length;
+        while (toStart < end && isSpace(text[toStart]))
+            ++toStart;
+        if (fromEnd <= at || toStart >= end)
+            continue;
+        ParsedQuery attempt = query;
+        attempt.fromSpan = {at, fromEnd - at};
+        attempt.toSpan = {toStart, end - toStart};
+        attempt.fromText = std::string(textOf(text, attempt.fromSpan));
+        attempt.toText = std::string(textOf(text, attempt.toSpan));
+        if (readCompoundSides(attempt.fromText, attempt.toText, attempt, at, toStart)) {
+            query = std::move(attempt);
+            failed = false;
+            break;
+        }
+        if (!failed) {
+            firstFailure = std::move(attempt);
+            failed = true;
+        }
+    }
+    if (failed) {
+        query = std::move(firstFailure);
+        query.kind = QueryKind::Conversion;
+        return false;
+    }
+    if (query.fromText.empty()) {
+        // One composed unit alone: "350 W/m²", "W/(m·K)".
+        if (!LooksComposed(text.substr(at, end - at)))
+            return false;
+        query.fromSpan = {at, end - at};
+        query.fromText = std::string(textOf(text, query.fromSpan));
+        ExpressionProblem problem;
+        std::optional<UnitExpression> alone = ReadUnitExpression(query.fromText, problem);
+        if (!alone) {
+            query.kind = QueryKind::Conversion;
+            query.problem = QueryProblem::UnknownUnit;
+            query.problemMessage = problem.message;
+            query.problemSpan = {at + problem.offset, problem.length};
+            query.problemName = std::string(textOf(text, query.problemSpan));
+            return false;
+        }
+        query.fromExpression = std::move(*alone);
+        query.kind = query.hasValue ? QueryKind::ValueAndUnit : QueryKind::Name;
+        query.compound = true;
+        return true;
+    }
+    query.kind = QueryKind::Conversion;
+    const UnitExpression& from = query.fromExpression;
+    const UnitExpression& to = query.toExpression;
+    const ExpressionRelation relation = RelationOf(from, to);
+    if (relation == ExpressionRelation::Different) {
+        query.problem = QueryProblem::DifferentDimensions;
+        query.problemMessage = DifferentDimensionsText(from, to);
+        query.problemSpan = query.toSpan;
+        query.problemName = query.toText;
+        return false;
+    }
+    if (isTemperatureScale(from) != isTemperatureScale(to) &&
+        (DefinitionOf(isTemperatureScale(from) ? from.single : to.single).measure.offset() !=
+         Ratio(0))) {
+        query.problem = QueryProblem::DifferentDimensions;
+        query.problemMessage = "a temperature scale alone is a point on its scale: convert it "
+                               "to another scale, or write a difference inside a unit (°C/min)";
+        query.problemSpan = isTemperatureScale(from) ? query.fromSpan : query.toSpan;
+        query.problemName = std::string(textOf(text, query.problemSpan));
+        return false;
+    }
+    query.reciprocal = relation == ExpressionRelation::Reciprocal;
+    // Two units of one category of the lists: the lists' rule, as any such pair.
+    if (from.single != NoUnit && to.single != NoUnit &&
+        CategoryOfUnit(from.single) == CategoryOfUnit(to.single)) {
+        query.from = from.single;
+        query.to = to.single;
+        query.readings = {{from.single, to.single}};
+        query.reciprocal = false;
+        return true;
+    }
+    query.compound = true;
+    return true;
+}
+
 } // namespace
 
 ParsedQuery ParseQuery(std::string_view text) {
     ParsedQuery query = parseInTheLists(text);
     if (query.problem == QueryProblem::None || text.size() > MaxExtendedBytes)
         return query;
+    query = parseBeyondTheLists(text, std::move(query));
+    if (query.problem == QueryProblem::None)
+        return query;
+    // Composed units, where the lists and their multiples do not read the line. A name that is
+    // ambiguous or a value that is no number keeps its message; so do two units of the lists
+    // that do not convert, where the line composes nothing.
+    ParsedQuery compound;
+    if (readCompound(text, compound))
+        return compound;
+    if (compound.problem == QueryProblem::None)
+        return query;
+    // (Two units that are names alone keep the lists' words: "units of different categories".)
+    auto plainName = [](const UnitExpression& e) {
+        return e.units.size() == 1 && e.reading == e.units.front().name;
+    };
+    const bool composed = (LooksComposed(compound.fromText) || LooksComposed(compound.toText)) &&
+                          !(compound.problem == QueryProblem::DifferentDimensions &&
+                            plainName(compound.fromExpression) && plainName(compound.toExpression));
+    if (composed && (query.problem == QueryProblem::UnknownUnit ||
+                     (query.problem == QueryProblem::DifferentCategories &&
+                      compound.problem == QueryProblem::DifferentDimensions)))
+        return compound;
+    return query;
+}
+
+namespace {
+
+ParsedQuery parseBeyondTheLists(std::string_view text, ParsedQuery query) {
     // Beyond the lists: a prefixed unit, parts, fractions, units to split into.
     ParsedQuery extended;
     bool mixed = false;
@@ -877,6 +1194,8 @@ ParsedQuery ParseQuery(std::string_view text) {
     }
     return extended;
 }
+
+} // namespace
 
 std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std::string& problem) {
     problem.clear();
@@ -967,9 +1286,12 @@ std::string QueryProblemText(const ParsedQuery& query, Spelling spelling) {
         text.append(CategoryNames[static_cast<std::size_t>(CategoryOfUnit(unit))]).append(")");
         return text;
     };
+    if (!query.problemMessage.empty())
+        return query.problemMessage;
     std::string text;
     switch (query.problem) {
     case QueryProblem::None:
+    case QueryProblem::DifferentDimensions:
         break;
     case QueryProblem::NotANumber:
         text.append(quoted(query.problemName)).append(" is not a number");

@@ -12,6 +12,7 @@
 // "½"), and units to split the result into, largest first ("to ft in", "to hour min sec").
 
 #include "UnitAliases.h"
+#include "UnitExpression.h"
 
 #include <cstddef>
 #include <string>
@@ -40,6 +41,7 @@ enum class QueryProblem {
     UnknownUnit,         // a unit name that no unit answers to
     AmbiguousUnit,       // a unit name units of different definitions answer to
     DifferentCategories, // two units that do not convert into each other
+    DifferentDimensions, // two composed units of different dimensions
 };
 
 // One way of reading the query: from-unit and, for a conversion, to-unit (else NoUnit).
@@ -105,6 +107,15 @@ struct ParsedQuery {
     bool extended = false;
     std::vector<QueryPart> parts;
     std::vector<QueryUnit> targets;
+
+    // A query of composed units ("1 W/(m·K) to Btu/(h·ft·°F)", "18 kWh/100km to Wh/mi"):
+    // from and to are NoUnit and these hold the two sides (toExpression empty for one unit
+    // alone). Reciprocal: the sides measure inverse quantities (l/100 km against km/l).
+    bool compound = false;
+    UnitExpression fromExpression, toExpression;
+    bool reciprocal = false;
+    // A problem of a composed unit, in words ("W/m is a ... and ...: they differ by ...").
+    std::string problemMessage;
 
     bool ok() const { return kind != QueryKind::Empty && problem == QueryProblem::None; }
 };

@@ -215,6 +215,38 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
     return out;
 }
 
+// A value in composed units: the factor's exact ratio rounded once, applied once.
+QueryResult convertCompound(const ParsedQuery& query, const QueryResultOptions& options) {
+    QueryResult out;
+    if (options.fraction != 0 && !IsFractionDenominator(options.fraction))
+        return {QueryResultStatus::NotAQuery, {}, {}, "no such fraction"};
+    try {
+        const long double factor = ExpressionFactor(query.fromExpression, query.toExpression);
+        const long double value = query.value;
+        if (query.reciprocal && value == 0)
+            throw DivisionByZeroError();
+        double result = detail::ToDouble(query.reciprocal ? factor / value : value * factor);
+        if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
+            result = 0;
+        std::string from = query.valuePlain.starts_with('-') ? "-" : "";
+        from.append(shownValue(query.valuePlain)).append(" ").append(query.fromText);
+        if (options.fraction == 0) {
+            out.result = FormatResult(result, options.decimals, options.format);
+            out.line = from + " = " + out.result + " " + query.toText;
+        } else {
+            out.result = SplitIntoUnits(result, {}, {query.toText}, options.decimals,
+                                        options.fraction, options.format);
+            if (out.result.empty())
+                return {QueryResultStatus::Refused, {}, {}, "the value is too large to split"};
+            out.line = from + " = " + out.result;
+        }
+    } catch (const ArithmeticError& error) {
+        return {QueryResultStatus::Refused, {}, {}, error.what()};
+    }
+    out.status = QueryResultStatus::Converted;
+    return out;
+}
+
 } // namespace
 
 QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOptions& options) {
@@ -222,6 +254,11 @@ QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOption
         return {QueryResultStatus::NotAQuery, {}, {}, QueryProblemText(query, options.spelling)};
     if (!query.hasValue)
         return {QueryResultStatus::NotAQuery, {}, {}, "no value to convert"};
+    if (query.compound) {
+        if (query.kind != QueryKind::Conversion)
+            return {QueryResultStatus::NotAQuery, {}, {}, "no unit to convert to"};
+        return convertCompound(query, options);
+    }
     if (query.extended)
         return convertParts(query.parts, query.targets, true, query.parts.front().unit.name,
                             options);

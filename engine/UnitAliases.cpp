@@ -456,6 +456,13 @@ std::optional<ScaledUnit> FindScaledUnit(std::string_view typed) {
     return std::nullopt;
 }
 
+std::optional<int> SiPrefixPower(std::string_view prefix) {
+    for (const SiPrefix& si : kSiPrefixes)
+        if (si.prefix == prefix)
+            return si.exponent;
+    return std::nullopt;
+}
+
 long double ScaledUnit::toUnit(long double value) const {
     const long double power = std::pow(10.0L, std::abs(exponent));
     value *= size;

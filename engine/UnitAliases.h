@@ -58,6 +58,9 @@ struct ScaledUnit {
 // size ("kPa", "Mg" the tonne) it is that unit. Nothing for another symbol ("kft", "Mpsi").
 std::optional<ScaledUnit> FindScaledUnit(std::string_view typed);
 
+// The power of ten of an SI prefix ("k" 3, "µ" -6, "da" 1; "" 0), nothing for another text.
+std::optional<int> SiPrefixPower(std::string_view prefix);
+
 // The first unit of the catalogue with the same definition as this one (itself for most
 // units): units of a class convert alike. NoUnit for an index that names no unit.
 UnitIndex UnitDefinitionClass(UnitIndex unit);

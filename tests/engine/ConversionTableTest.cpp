@@ -150,7 +150,7 @@ TEST(PastedValues, BadLinesKeepTheirNumbersAndTheRestReads) {
     const std::vector<PastedValue> values =
         ReadPastedValues(u"12\nabc\n1.2.3\n\n-7\n1e5\n1,23,4\n0");
     ASSERT_EQ(values.size(), 7u);
-    const bool numbers[] = {true, false, false, true, false, false, true};
+    const bool numbers[] = {true, false, false, true, true, false, true};
     const std::size_t lines[] = {1, 2, 3, 5, 6, 7, 8};
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(values[i].isNumber, numbers[i]) << i;

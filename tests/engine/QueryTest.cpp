@@ -97,13 +97,12 @@ TEST(QueryTest, QueriesThatCannotBeReadSayWhy) {
     ScopedNumberFormat format(PointLocale);
     const Bad cases[] = {
         {"1,2,3 m to ft", QueryProblem::NotANumber, "\"1,2,3\" is not a number"},
-        {"1e3 m to ft", QueryProblem::NotANumber, "\"1e3\" is not a number"},
+        {"1E2000 m to ft", QueryProblem::NotANumber, "\"1E2000\" is not a number"},
         {"--5 m to ft", QueryProblem::NotANumber, "\"--5\" is not a number"},
         {". m to cm", QueryProblem::NotANumber, "\".\" is not a number"},
         {"- m to cm", QueryProblem::NotANumber, "\"-\" is not a number"},
         {"1.000,000.5 m to cm", QueryProblem::NotANumber, "\"1.000,000.5\" is not a number"},
-        {"5 m to furlongs per fortnight", QueryProblem::UnknownUnit,
-         "no unit \"furlongs per fortnight\""},
+        {"5 m to furlongs per fortnight", QueryProblem::UnknownUnit, "no unit \"fortnight\""},
         {"5 farenheit to °C", QueryProblem::UnknownUnit,
          "no unit \"farenheit\"; nearest: °Fahrenheit (Temperature)"},
         {"5 xyzzy", QueryProblem::UnknownUnit, "no unit \"xyzzy\""},
