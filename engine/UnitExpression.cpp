@@ -1052,7 +1052,7 @@ bool LooksComposed(std::string_view text) {
     std::vector<Token> tokens;
     ExpressionProblem ignored;
     if (!tokenize(text, tokens, ignored))
-        return false;
+        return true; // a power or a character no name holds
     for (const Token& t : tokens)
         if (t.kind == TokenKind::Slash || t.kind == TokenKind::Star || t.kind == TokenKind::Dot ||
             t.kind == TokenKind::Open || t.kind == TokenKind::Close ||
@@ -1216,15 +1216,12 @@ std::string DifferentDimensionsText(const UnitExpression& from, const UnitExpres
     };
     std::string text = from.text + " " + described(from, true) + " and " + to.text + " " +
                        described(to, false) + ": they differ by ";
-    const Dimension difference = from.dimension / to.dimension;
-    const std::string quantity = QuantityName(difference);
-    const std::string inverse = QuantityName(difference.raised(-1));
-    if (!quantity.empty())
-        text += quantity;
-    else if (!inverse.empty())
-        text += "the inverse of " + inverse;
-    else
-        text += DimensionText(difference);
+    // Said either way round: J differs from N by a length, and N from J.
+    const Dimension difference = to.dimension / from.dimension;
+    std::string quantity = QuantityName(difference);
+    if (quantity.empty())
+        quantity = QuantityName(difference.raised(-1));
+    text += quantity.empty() ? DimensionText(difference) : quantity;
     return text;
 }
 
