@@ -1052,7 +1052,11 @@ bool LooksComposed(std::string_view text) {
     std::vector<Token> tokens;
     ExpressionProblem ignored;
     if (!tokenize(text, tokens, ignored))
-        return true; // a power or a character no name holds
+        // A power that does not read; control characters are the name's own problem.
+        return std::none_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        });
     for (const Token& t : tokens)
         if (t.kind == TokenKind::Slash || t.kind == TokenKind::Star || t.kind == TokenKind::Dot ||
             t.kind == TokenKind::Open || t.kind == TokenKind::Close ||

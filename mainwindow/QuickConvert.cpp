@@ -145,7 +145,7 @@ void TFormQuickConvert::SetResultHandlers(OptionsSource options, LineSink addLin
 
 bool TFormQuickConvert::ConvertsHere() const {
     return parsed_.ok() && parsed_.hasValue &&
-           (parsed_.extended ||
+           (parsed_.extended || parsed_.compound ||
             (parsed_.kind == QueryKind::Conversion && ComboBoxFraction->currentData().toInt() > 0));
 }
 
@@ -205,6 +205,14 @@ void TFormQuickConvert::EditQueryChange() {
         auto* item = new QListWidgetItem(line, ListSuggestions);
         item->setData(SuggestionUnitRole, static_cast<int>(unit));
     };
+    if (parsed_.problem == QueryProblem::None && parsed_.compound) {
+        // The units as the line reads them, with their parentheses.
+        QString line = FromUtf8(parsed_.fromExpression.reading);
+        if (parsed_.kind == QueryKind::Conversion)
+            line += QStringLiteral("  →  ") + FromUtf8(parsed_.toExpression.reading);
+        add(line, NoUnit);
+        return;
+    }
     if (parsed_.problem == QueryProblem::None && parsed_.extended) {
         // The units as the line reads them, the first part's and the result's.
         QString line = UnitLine(parsed_.parts.front().unit.unit.unit);

@@ -61,6 +61,14 @@ std::string FactorDescription(const ParsedQuery& query, Spelling spelling) {
         return {};
     if (query.from != NoUnit && query.to != NoUnit)
         return factorOrFormula(query.from, query.to, spelling);
+    if (query.compound) {
+        // The explanation's factor (or reciprocal) line, without its key.
+        for (const std::string& line : ExplanationLines(query, spelling))
+            for (std::string_view key : {"factor: ", "reciprocal: "})
+                if (line.starts_with(key))
+                    return line.substr(key.size());
+        return {};
+    }
     // One unit to another, either with a prefix: the factor between them as typed, where the
     // units under them differ by one ("1 MPa = 145.037737730209 psi").
     if (query.parts.size() == 1 && query.targets.size() == 1) {

@@ -122,6 +122,9 @@ TEST_F(CommandLineProcessTest, PrefixesPartsAndFractions) {
         {{"--convert", "1.75 m to ft in", "--fraction", "8"}, "5 ft 8 7/8 in\n"},
         {{"--convert", "7.5 in to in", "--fraction=16"}, "7 1/2 in\n"},
         {{"--convert", "5′ 3½″ to ft in", "--fraction", "4"}, "5 ft 3 1/2 in\n"},
+        {{"--convert", "0.6 W/(m·K) to Btu/(h·ft·°F)"}, "0.346674\n"},
+        {{"--convert", "5 l/100km to mpg USA", "--decimals", "3"}, "47.043\n"},
+        {{"--convert", "1.5E-3 kg to g"}, "1.500000\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = run(c.arguments);
@@ -129,9 +132,12 @@ TEST_F(CommandLineProcessTest, PrefixesPartsAndFractions) {
         EXPECT_EQ(r.out.toStdString(), c.out) << c.arguments.join(' ').toStdString();
     }
     const Outcome batch = run({"--convert", "-", "--fraction", "16"},
-                              "1 in to mm\n3 3/4 in to in\n5 ft 3 kg to cm\n");
+                              "1 in to mm\n3 3/4 in to in\n5 ft 3 kg to cm\n1 l to barrel mm³\n"
+                              "1 in to mm\n");
     EXPECT_EQ(batch.status, 2);
-    EXPECT_EQ(batch.out.toStdString(), "25 3/8 mm\n3 3/4 in\n\n");
+    EXPECT_EQ(batch.out.toStdString(), "25 3/8 mm\n3 3/4 in\n\n\n25 3/8 mm\n");
+    EXPECT_TRUE(batch.err.contains(QStringLiteral("line 4: \"barrel\" (Liquid measure)")))
+        << batch.err.toStdString();
     EXPECT_TRUE(batch.err.contains(QStringLiteral("line 3: \"ft\" (Length) and \"kg\"")))
         << batch.err.toStdString();
     for (const char* fraction : {"3", "128", "0", "x"}) {
@@ -227,6 +233,11 @@ TEST_F(CommandLineProcessTest, FailuresSetTheExitStatusAndWriteOnlyToStandardErr
         {{"--convert", "1 MM to m"}, 2, "no unit \"MM\"; nearest: mm (millimetre) (Length)"},
         {{"--convert", "1 gallon to litre"}, 2, "gallon UK (Liquid measure)"},
         {{"--convert", "5 kg to m"}, 2, "different categories"},
+        {{"--convert", "1 l to barrel mm³"}, 2, "different categories"},
+        {{"--convert", "1 l 1 barrel to µl"}, 2, "different categories"},
+        {{"--convert", "1 kg·m/s² to J"},
+         2,
+         "kg·m/s² is a force and J an energy: they differ by a length"},
         {{"--convert", "1,2,3 m to ft"}, 2, "not a number"},
         {{"--convert", "350 °F"}, 2, "not a conversion"},
         {{"--convert", "350 °F to °C", "--decimals", "17"}, 2, "--decimals"},
@@ -322,6 +333,14 @@ TEST_F(CommandLineProcessTest, ExplainSaysWhatStandsBehindAConversion) {
          "from-note: the standard atmosphere gives 340.294 m/sec at 15 °C; the speed of sound "
          "changes with the temperature"},
         {{"--explain", "mmHg to atm"}, "factor: 1 mm.Hg (Torr) = 0.00131578947368421 Atmosphere"},
+        {{"--explain", "W/m·K to Btu/(h·ft·°F)"}, "reading: W/(m·K) to Btu/(h·ft·°F)"},
+        {{"--explain", "W/m·K to Btu/(h·ft·°F)"},
+         "from-dimension: kg·m·s⁻³·K⁻¹ (a thermal conductivity)"},
+        {{"--explain", "W/m·K to Btu/(h·ft·°F)"},
+         "temperature: °F read as an interval (a difference of temperature), not a point on its "
+         "scale"},
+        {{"--explain", "l/100km to mpg USA"}, "reciprocal: mpg USA = 235.214583333333 ÷ l/100km"},
+        {{"--explain", "J/(kg·K) to J/(g·K)"}, "exact-factor: 0.001"},
         {{"--explain", "kcal"}, "unit-definition: 1000 IT calories (4.1868 J each) = 4186.8 Joule"},
         {{"--explain", "cable UK"}, "unit-definition: 100 fathoms (600 ft) = 182.88 m (metre)"},
         {{"--explain=year"}, "unit-definition: 365 days (a common year) = 31536000 sec"},
@@ -338,6 +357,7 @@ TEST_F(CommandLineProcessTest, ExplainSaysWhatStandsBehindAConversion) {
     const Failure failures[] = {
         {{"--explain", "xyzzy to m"}, 2, "no unit \"xyzzy\""},
         {{"--explain", "kg to m"}, 2, "different categories"},
+        {{"--explain", "1 l to barrel mm³"}, 2, "different categories"},
         {{"--explain", "5"}, 2, "names no unit"},
         {{"--explain"}, 2, "--explain needs"},
         {{"--explain", "m to ft", "--convert", "1 m to ft"}, 2, "cannot be given with"},

@@ -974,6 +974,23 @@ TEST_F(MainWindow, QuickConvertConvertsBeyondTheListsInItsOwnWindow) {
     QTest::mouseClick(popUp->ButtonAddToLog, Qt::LeftButton);
     EXPECT_EQ(LogLines().back(), QStringLiteral("160.02 cm = 5 ft 3 in"));
 
+    // Composed units convert here, written as typed; a line of units no category holds all
+    // says so and leaves the program running.
+    form->Quickconvert1->trigger();
+    popUp->ComboBoxFraction->setCurrentIndex(0);
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("0.6 W/m·K to Btu/(h·ft·°F)"));
+    EXPECT_EQ(popUp->LabelQuickResult->text(),
+              QStringLiteral("0.6 W/m·K = 0.346674 Btu/(h·ft·°F)"));
+    ASSERT_GE(popUp->ListSuggestions->count(), 1);
+    EXPECT_EQ(popUp->ListSuggestions->item(0)->text(), QStringLiteral("W/(m·K)  →  Btu/(h·ft·°F)"));
+    popUp->EditQuery->clear();
+    QTest::keyClicks(popUp->EditQuery, QStringLiteral("1 l to barrel mm³"));
+    EXPECT_TRUE(popUp->LabelQuickResult->text().isEmpty());
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Return);
+    EXPECT_TRUE(popUp->LabelQueryProblem->text().contains(QStringLiteral("different categories")))
+        << popUp->LabelQueryProblem->text().toStdString();
+    QTest::keyClick(popUp->EditQuery, Qt::Key_Escape);
+
     // A fraction chosen: a conversion in the lists is converted here too.
     form->Quickconvert1->trigger();
     QTest::keyClicks(popUp->EditQuery, QStringLiteral("7.5 in to in"));

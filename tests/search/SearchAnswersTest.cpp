@@ -37,6 +37,9 @@ TEST(SearchAnswersTest, ConversionsAnswerWithTheLogLineAndTheFactor) {
          "1 cm (centimetre) = 0.0328083989501312 ft (feet); 1 cm (centimetre) = "
          "0.393700787401575 inch",
          "5 ft 3.000000 in"},
+        // Composed units: the factor between them as typed.
+        {"1 W/m² to Btu/(h·ft²)", "1 W/m² = 0.316998 Btu/(h·ft²)",
+         "1 W/m² = 0.316998330628151 Btu/(h·ft²)", "0.316998"},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -88,6 +91,9 @@ TEST(SearchAnswersTest, AnythingButAWholeConversionGivesNoAnswer) {
         "1 i\xCC\x81n to cm",     // a combining mark in the unit
         "\xEF\xBB\xBF",           // a byte order mark alone
         "1e400 in to cm",
+        "1 l to barrel mm³", // no category holds all three
+        "1 l 1 barrel to µl",
+        "1 kg·m/s² to J", // different dimensions
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(testing::PrintToString(line));

@@ -244,6 +244,7 @@ TEST_F(SearchServiceTest, TermsThatDoNotConvertGiveNoResult) {
         QStringList(5000, QStringLiteral("in")),
         {QString(QChar(0xD800)), QStringLiteral("in to cm")},
         {QStringLiteral("1 in to cm\u202E")},
+        {QStringLiteral("1 l to barrel mm³")},
     };
     for (const QStringList& terms : cases) {
         SCOPED_TRACE(terms.join(QLatin1Char(' ')).left(80).toStdString());
@@ -252,6 +253,7 @@ TEST_F(SearchServiceTest, TermsThatDoNotConvertGiveNoResult) {
     EXPECT_TRUE(
         metas({QStringLiteral("1 in\x01 to cm"), QString(2000, QLatin1Char('1'))}).isEmpty());
     EXPECT_TRUE(match(QStringLiteral("kg to m")).isEmpty());
+    EXPECT_TRUE(match(QStringLiteral("1 l to barrel mm³")).isEmpty());
     // Still there after all of them.
     EXPECT_EQ(resultSet({QStringLiteral("1 in to cm")}).size(), 1);
 }
