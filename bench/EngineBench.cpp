@@ -2,8 +2,11 @@
 // units of the same category in three result forms, returning a string and writing into the
 // caller's buffer; snprintf("%.6f") of the same converted doubles is the floor it is measured
 // against (it only formats, ConvertToText converts too). ConvertValue and FormatResult alone
-// show how the time divides.
+// show how the time divides. A typed line, read and converted, is timed for a pair of the lists
+// and for composed units.
 #include "Dravenholm_Units.h"
+#include "Query.h"
+#include "QueryResult.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,5 +116,17 @@ BENCHMARK_CAPTURE(FormatResultIntoBuffer, Scientific, 0, ResultFormat::Scientifi
 BENCHMARK(SnprintfFloor);
 BENCHMARK(SineOfHugeAngle);
 BENCHMARK(SineOfManyTurns);
+
+// One typed line read and converted, as quick convert and --convert do it.
+void TypedLine(benchmark::State& state, const char* line) {
+    for (auto _ : state) {
+        const QueryResult result = ConvertParsedQuery(ParseQuery(line), {});
+        benchmark::DoNotOptimize(result.result.data());
+    }
+}
+BENCHMARK_CAPTURE(TypedLine, ListsPair, "350 °F to °C");
+BENCHMARK_CAPTURE(TypedLine, Prefixed, "1 MPa to psi");
+BENCHMARK_CAPTURE(TypedLine, Composed, "0.6 W/(m·K) to Btu/(h·ft·°F)");
+BENCHMARK_CAPTURE(TypedLine, ComposedReciprocal, "5 l/100km to mpg USA");
 
 BENCHMARK_MAIN();

@@ -337,8 +337,7 @@ void reportUnknown(std::string_view text, TextSpan span, ParsedQuery& query) {
     query.problem = QueryProblem::UnknownUnit;
     query.problemSpan = span;
     query.problemName = std::string(textOf(text, span));
-    if (span.length <= MaxUnitNameBytes)
-        query.problemUnits = SuggestUnits(query.problemName, QuerySuggestionCount);
+    // (The suggestions are looked up once the line's reading is settled: suggestNearest.)
 }
 
 // No reading fits: say why, with the most telling of the splits.
@@ -953,6 +952,7 @@ ParsedQuery parseInTheLists(std::string_view text) {
 }
 
 ParsedQuery parseBeyondTheLists(std::string_view text, ParsedQuery query);
+ParsedQuery parseLine(std::string_view text);
 
 // --- Composed units: "1 W/(m·K) to Btu/(h·ft·°F)" ---------------------------------------------
 
@@ -1132,9 +1132,23 @@ bool readCompound(std::string_view text, ParsedQuery& query) {
     return true;
 }
 
+// The nearest units to a name that is not found, for the message.
+ParsedQuery suggestNearest(ParsedQuery query) {
+    if (query.problem == QueryProblem::UnknownUnit && query.problemMessage.empty() &&
+        query.problemUnits.empty() && query.problemSpan.length <= MaxUnitNameBytes)
+        query.problemUnits = SuggestUnits(query.problemName, QuerySuggestionCount);
+    return query;
+}
+
 } // namespace
 
 ParsedQuery ParseQuery(std::string_view text) {
+    return suggestNearest(parseLine(text));
+}
+
+namespace {
+
+ParsedQuery parseLine(std::string_view text) {
     ParsedQuery query = parseInTheLists(text);
     if (query.problem == QueryProblem::None || text.size() > MaxExtendedBytes)
         return query;
@@ -1162,8 +1176,6 @@ ParsedQuery ParseQuery(std::string_view text) {
         return compound;
     return query;
 }
-
-namespace {
 
 ParsedQuery parseBeyondTheLists(std::string_view text, ParsedQuery query) {
     // Beyond the lists: a prefixed unit, parts, fractions, units to split into.
