@@ -995,12 +995,13 @@ bool readCompoundSides(std::string_view fromText, std::string_view toText, Parse
         to = ReadUnitExpression(toText, toProblem, &from->dimension);
     if (!from || !to) {
         const ExpressionProblem& problem = !from ? fromProblem : toProblem;
-        const std::size_t offset = !from ? fromOffset : toOffset;
+        const std::string_view side = !from ? fromText : toText;
+        const std::size_t at = std::min(problem.offset, side.size());
+        const std::size_t length = std::min(problem.length, side.size() - at);
         query.problem = QueryProblem::UnknownUnit;
         query.problemMessage = problem.message;
-        query.problemSpan = {offset + problem.offset, problem.length};
-        query.problemName =
-            std::string((!from ? fromText : toText).substr(problem.offset, problem.length));
+        query.problemSpan = {(!from ? fromOffset : toOffset) + at, length};
+        query.problemName = std::string(side.substr(at, length));
         return false;
     }
     query.fromExpression = std::move(*from);
@@ -1087,8 +1088,9 @@ bool readCompound(std::string_view text, ParsedQuery& query) {
         if (!alone) {
             query.kind = QueryKind::Conversion;
             query.problem = QueryProblem::UnknownUnit;
+            const std::size_t from = std::min(problem.offset, end - at);
             query.problemMessage = problem.message;
-            query.problemSpan = {at + problem.offset, problem.length};
+            query.problemSpan = {at + from, std::min(problem.length, end - at - from)};
             query.problemName = std::string(textOf(text, query.problemSpan));
             return false;
         }

@@ -13,10 +13,19 @@ namespace dravenholm {
 
 // ---- Dimensions -----------------------------------------------------------------------------
 
+namespace {
+
+// Powers beyond any quantity's stop there, so that they never wrap round into one.
+std::int8_t saturated(int power) {
+    return static_cast<std::int8_t>(std::clamp(power, -100, 100));
+}
+
+} // namespace
+
 Dimension Dimension::operator*(const Dimension& other) const {
     Dimension d;
     for (std::size_t i = 0; i < Count; ++i)
-        d.power[i] = static_cast<std::int8_t>(power[i] + other.power[i]);
+        d.power[i] = saturated(power[i] + other.power[i]);
     return d;
 }
 
@@ -27,7 +36,7 @@ Dimension Dimension::operator/(const Dimension& other) const {
 Dimension Dimension::raised(int n) const {
     Dimension d;
     for (std::size_t i = 0; i < Count; ++i)
-        d.power[i] = static_cast<std::int8_t>(power[i] * n);
+        d.power[i] = saturated(power[i] * n);
     return d;
 }
 

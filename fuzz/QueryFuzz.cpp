@@ -123,6 +123,31 @@ void checkExtended(std::string_view line, const ParsedQuery& query) {
                    describe(line, query) + "; target " + Show(target.name));
 }
 
+// A query of composed units: the sides convert, by a factor or reciprocally, and there and back
+// again comes to within 4 units in the last place.
+void checkCompound(std::string_view line, const ParsedQuery& query) {
+    FUZZ_CHECK(query.from == NoUnit && query.to == NoUnit && !query.extended,
+               describe(line, query));
+    if (query.kind != QueryKind::Conversion)
+        return;
+    const ExpressionRelation relation = RelationOf(query.fromExpression, query.toExpression);
+    FUZZ_CHECK(relation != ExpressionRelation::Different, describe(line, query));
+    FUZZ_CHECK(query.reciprocal == (relation == ExpressionRelation::Reciprocal),
+               describe(line, query));
+    const auto there =
+        static_cast<double>(ExpressionFactor(query.fromExpression, query.toExpression));
+    const auto back =
+        static_cast<double>(ExpressionFactor(query.toExpression, query.fromExpression));
+    if (!std::isfinite(there) || !std::isfinite(back) || there == 0 || back == 0 ||
+        std::fabs(there) > 1e150 || std::fabs(there) < 1e-150)
+        return;
+    const double value = 1.25;
+    const double converted = query.reciprocal ? there / value : value * there;
+    const double again = query.reciprocal ? back / converted : converted * back;
+    FUZZ_CHECK(std::fabs(again - value) <= 4 * DBL_EPSILON * value,
+               describe(line, query) + ": " + Show(again));
+}
+
 // Whatever the line, the query is one of its outcomes and says what its problem is and where.
 void checkOutcome(std::string_view line) {
     const ParsedQuery query = ParseQuery(line);
@@ -137,6 +162,10 @@ void checkOutcome(std::string_view line) {
         FUZZ_CHECK(std::isfinite(query.value), describe(line, query));
 
     if (query.problem == QueryProblem::None) {
+        if (query.compound) {
+            checkCompound(line, query);
+            return;
+        }
         if (query.extended) {
             checkExtended(line, query);
             return;
@@ -304,6 +333,17 @@ void checkNumber(std::u16string_view text, const Locale& locale) {
         return std::string(locale.name) + ": " + Show(text) + " read as " + Show(read->value) +
                " " + Show(read->plain) + " with " + std::to_string(read->decimals) + " decimals";
     };
+    // A power of ten at the end: the value is the one its plain form gives.
+    if (text.find_first_of(u"eE^\u00D7\u00B7\u22C5x*\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076"
+                           u"\u2077\u2078\u2079") != std::u16string_view::npos) {
+        const bool negative = !text.empty() && text.front() == u'-';
+        FUZZ_CHECK(read->plain.starts_with('-') == negative, what());
+        FUZZ_CHECK(std::isfinite(read->value), what());
+        const double expected = std::strtod(read->plain.c_str(), nullptr);
+        FUZZ_CHECK(read->value == expected || (read->value == 0 && std::fabs(expected) < DBL_MIN),
+                   what() + ", not " + Show(expected));
+        return;
+    }
     const char16_t thousands = locale.format.thousandsSeparator;
     std::string digits;
     for (std::size_t i = 0; i < text.size(); ++i) {

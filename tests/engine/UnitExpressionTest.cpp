@@ -149,6 +149,7 @@ TEST(ComposedUnits, RefusalsSayWhy) {
         {"1 Diameter·m to m³", "cannot stand in a product"},
         {"1 W/ to W", "a unit is missing"},
         {"1 m/0 to m", "a unit cannot hold 0"},
+        {"1 ((m^9)^9)^9 to m", "they differ by"},
     };
     for (const Bad& c : cases) {
         const ParsedQuery query = ParseQuery(c.query);
