@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -354,9 +355,19 @@ void TFormCalculatorPopUp::done(int result) {
 }
 
 void TFormCalculatorPopUp::keyPressEvent(QKeyEvent* event) {
-    // Typing on the keypad types into the display, as though the display had the focus.
+    // A key handed to the display that the display left (Shift or Ctrl alone, F1) comes
+    // back up here, the display's parent: the display's keys have had it, and it ends here.
+    // Handed on again, it would go round between the two until the stack ran out.
+    if (keyForDisplay_) {
+        event->accept();
+        return;
+    }
+    // Typing on the keypad types into the display, as though the display had the focus. The
+    // display gets a press of its own: the one on its way to the keypad is still Qt's.
     if (ImageKeyPad->hasFocus()) {
-        QCoreApplication::sendEvent(RightEditInputDisplay, event);
+        const std::unique_ptr<QKeyEvent> key(event->clone());
+        const QScopedValueRollback handingOn(keyForDisplay_, true);
+        QCoreApplication::sendEvent(RightEditInputDisplay, key.get());
         event->accept();
         return;
     }

@@ -80,6 +80,8 @@ private:
     // The memory that could not be written at the last closing: it stands in for the file
     // until a write succeeds, so the value is not lost for the session.
     std::optional<double> unsavedMemory_;
+    // True while a key pressed on the keypad is on its way through the display.
+    bool keyForDisplay_ = false;
 };
 
 // The one calculator window, created on first use.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   libgl-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox xdotool
   dbus-daemon at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-liberation
   appstream desktop-file-utils xdg-utils poppler-utils

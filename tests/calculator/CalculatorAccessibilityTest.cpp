@@ -238,6 +238,12 @@ TEST_F(CalculatorAccessibility, TheKeyboardReachesTheKeypadAndItsKeys) {
     EXPECT_TRUE(pad->hasFocus());
     QTest::keyClick(pad, Qt::Key_Escape);
     EXPECT_TRUE(form_->isVisible());
+    // Keys the display leaves end there: a modifier pressed alone (Shift comes before Tab on
+    // its way back), F1.
+    for (const Qt::Key alone : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_F1})
+        QTest::keyClick(pad, alone);
+    EXPECT_TRUE(pad->hasFocus());
+    EXPECT_EQ(display(), "1.5");
 
     QTest::keyClick(pad, Qt::Key_Backtab);
     EXPECT_TRUE(edit->hasFocus());

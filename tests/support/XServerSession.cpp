@@ -57,12 +57,78 @@ XServerSession::XServerSession() {
 XServerSession::~XServerSession() {
     if (connection_)
         xcb_disconnect(connection_);
-    if (xvfb_.state() != QProcess::NotRunning) {
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(5000))
-            xvfb_.kill();
-        xvfb_.waitForFinished(2000);
+    for (QProcess* process : {&windowManager_, &xvfb_}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(2000);
+        }
     }
+}
+
+QProcessEnvironment XServerSession::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    return environment;
+}
+
+bool XServerSession::startWindowManager() {
+    if (!connection_)
+        return false;
+    windowManager_.setProcessEnvironment(environment());
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_.waitForStarted(5000))
+        return false;
+    // Up once it has named itself on the root window (EWMH's supporting window).
+    const std::uint32_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        auto reply = own(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        if (reply && xcb_get_property_value_length(reply.get()) == 4)
+            return true;
+        QThread::msleep(20);
+    } while (timer.elapsed() < 10000 && windowManager_.state() == QProcess::Running);
+    return false;
+}
+
+std::vector<std::uint32_t> XServerSession::managedWindows() const {
+    std::vector<std::uint32_t> windows;
+    if (!connection_)
+        return windows;
+    auto reply = own(xcb_get_property_reply(connection_,
+                                            xcb_get_property(connection_, 0, root_,
+                                                             atom("_NET_CLIENT_LIST_STACKING"),
+                                                             XCB_ATOM_WINDOW, 0, 1024),
+                                            nullptr));
+    if (!reply || reply->format != 32)
+        return windows;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    windows.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
+    return windows;
+}
+
+std::uint32_t XServerSession::focusedWindow() const {
+    if (!connection_)
+        return 0;
+    auto reply =
+        own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply && reply->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? reply->focus : 0;
+}
+
+bool XServerSession::pressKeys(const QStringList& keys) const {
+    if (keys.isEmpty())
+        return true;
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment());
+    xdotool.start(
+        QStringLiteral("xdotool"),
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+           xdotool.exitCode() == 0;
 }
 
 std::uint32_t XServerSession::atom(const char* name) const {
@@ -111,7 +177,15 @@ std::vector<std::uint32_t> XServerSession::windowsTitled(const QByteArray& title
 
 QByteArray XServerSession::describeWindows() const {
     QByteArray text;
-    for (const std::uint32_t window : windowsTitled(QByteArray(), true)) {
+    std::vector<std::uint32_t> windows;
+    if (windowManager_.state() == QProcess::Running) {
+        for (const std::uint32_t window : managedWindows())
+            if (isViewable(window))
+                windows.push_back(window);
+    } else {
+        windows = windowsTitled(QByteArray(), true);
+    }
+    for (const std::uint32_t window : windows) {
         auto geometry = own(
             xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
         text += '"' + titleOf(window) + '"';
