@@ -1,5 +1,6 @@
 // The built program as a user meets it, under a real X server: it starts and shows its window,
-// only one copy runs, a later copy brings the running one back, closing writes the settings.
+// only one copy runs, a later copy brings the running one back, closing writes the settings, and
+// its pop-ups take every key of the focus chain from a real keyboard under a window manager.
 #include "XServerSession.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -77,6 +79,62 @@ protected:
 
     // The main window (its client area is 574 x 572), alone on the screen: the splash has gone.
     std::uint32_t waitForMainWindow() const { return x_->waitForWindow(Title, 574, 572, 30000); }
+
+    // Under the window manager: the window titled `title` once it has the focus (0 when that
+    // did not come). With `aloneMs`, once it has also been the program's only window for that
+    // long (the splash has come and gone).
+    std::uint32_t waitForFocus(const QByteArray& title, qint64 aloneMs = 0) const {
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer steady;
+        std::uint32_t candidate = 0;
+        do {
+            const std::uint32_t focused = x_->focusedWindow();
+            const std::uint32_t found =
+                focused != 0 && x_->titleOf(focused) == title &&
+                        (aloneMs == 0 || x_->managedWindows() == std::vector{focused})
+                    ? focused
+                    : 0;
+            if (found != candidate) {
+                candidate = found;
+                steady.start();
+            }
+            if (candidate != 0 && steady.elapsed() >= aloneMs)
+                return candidate;
+            QTest::qWait(10);
+        } while (timer.elapsed() < 30000);
+        return 0;
+    }
+
+    // Closes the windows over the main window, the top one first (a window under a modal box
+    // takes no close), until the main window is alone and has the focus; false when it did not
+    // come to that, or the program ended.
+    bool closeAllBut(std::uint32_t main, const QProcess& program) const {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            if (program.state() != QProcess::Running)
+                return false;
+            const std::vector<std::uint32_t> windows = x_->managedWindows();
+            if (windows == std::vector{main} && x_->focusedWindow() == main)
+                return true;
+            const auto top = std::find_if(windows.rbegin(), windows.rend(),
+                                          [main](std::uint32_t window) { return window != main; });
+            if (top == windows.rend()) {
+                QTest::qWait(10);
+                continue;
+            }
+            const std::uint32_t window = *top;
+            x_->requestClose(window);
+            (void)QTest::qWaitFor(
+                [&] {
+                    const std::vector<std::uint32_t> now = x_->managedWindows();
+                    return std::find(now.begin(), now.end(), window) == now.end();
+                },
+                2000);
+        } while (timer.elapsed() < 15000);
+        return false;
+    }
 
     QByteArray settingsFile() const {
         QFile file(folder_.filePath(QStringLiteral("Dravenholm.ini")));
@@ -223,4 +281,80 @@ TEST_F(ProgramProcessTest, ABoxAboutTheSavedEntryComesOverTheShownWindowAndTheSp
     const std::uint32_t window = waitForMainWindow();
     ASSERT_NE(window, 0u) << x_->describeWindows().constData();
     closeAndWait(*program, window);
+}
+
+// Every key a keyboard user moves about and acts with, and the main window's shortcuts, pressed
+// in every place Tab reaches in each pop-up of the main window, with real key presses under a
+// window manager: the program lives on, the pop-up stays open unless the key is one that may
+// close it, and the program still ends normally.
+TEST_F(ProgramProcessTest, EveryFocusChainKeyInEveryPopUpLeavesTheProgramRunning) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    if (!x_->startWindowManager())
+        GTEST_SKIP() << "the window manager (openbox) did not start; scripts/setup.sh installs it";
+    // In xdotool's names.
+    const QStringList keys{"Tab",   "shift+Tab", "Left",   "Right",  "Up",     "Down",
+                           "space", "Return",    "Escape", "ctrl+k", "ctrl+f", "F1"};
+    struct PopUp {
+        QByteArray title;
+        QStringList reach; // from the entry, which has the focus at the start, to its opener
+        QStringList open;
+        int tabStops;            // the controls Tab goes round in it
+        QStringList closingKeys; // those of `keys` that may close it
+    };
+    const PopUp popUps[] = {
+        // The display and the keypad; no key closes it (Space presses the keypad's key).
+        {"Calculator", {"Tab"}, {"space"}, 2, {}},
+        // The text, OK and Cancel; its button is the last one in the main window's Tab order.
+        {"Amend results log",
+         QStringList(24, QStringLiteral("Tab")),
+         {"space"},
+         3,
+         {"Return", "space"}},
+        // The line alone: the list and the buttons are worked from the line or with the mouse.
+        {"Quick convert", {}, {"ctrl+k"}, 1, {"Return", "Escape"}},
+        // Start, step, the chosen way to end and its field (the other two are out of the Tab
+        // order until chosen), result units, fraction, the two check boxes, the two buttons.
+        {"Conversion table", {}, {"ctrl+t"}, 10, {"space", "Return", "Escape"}},
+    };
+    const auto pressEveryKey = [&](const PopUp& popUp) {
+        auto program = start();
+        // How the program stands, and the start of what it wrote to its error output (where a
+        // sanitizer's report begins), for a failure message.
+        const auto said = [&] {
+            const std::string state =
+                program->state() == QProcess::Running ? "runs"
+                : program->exitStatus() == QProcess::CrashExit
+                    ? "crashed"
+                    : "ended with code " + std::to_string(program->exitCode());
+            return "; the program " + state +
+                   ", its errors: " + program->readAllStandardError().left(3000).toStdString();
+        };
+        const std::uint32_t main = waitForFocus(Title, 1500);
+        ASSERT_NE(main, 0u) << x_->describeWindows().constData() << said();
+        ASSERT_TRUE(x_->pressKeys(popUp.reach));
+        for (int stop = 0; stop < popUp.tabStops; ++stop) {
+            for (const QString& key : keys) {
+                const std::string step =
+                    QStringLiteral("%1 at Tab stop %2").arg(key).arg(stop).toStdString();
+                ASSERT_TRUE(x_->pressKeys(popUp.open));
+                const std::uint32_t window = waitForFocus(popUp.title);
+                ASSERT_NE(window, 0u) << "not open for " << step << ": "
+                                      << x_->describeWindows().constData() << said();
+                ASSERT_TRUE(x_->pressKeys(QStringList(stop, QStringLiteral("Tab")) << key));
+                program->waitForFinished(200); // a key that brings the program down does so now
+                ASSERT_EQ(program->state(), QProcess::Running) << "ended by " << step << said();
+                if (!popUp.closingKeys.contains(key)) {
+                    EXPECT_TRUE(x_->isViewable(window)) << step << " closed it";
+                }
+                ASSERT_TRUE(closeAllBut(main, *program))
+                    << "after " << step << ": " << x_->describeWindows().constData() << said();
+            }
+        }
+        closeAndWait(*program, main);
+    };
+    for (const PopUp& popUp : popUps) {
+        SCOPED_TRACE(popUp.title.toStdString());
+        pressEveryKey(popUp);
+    }
 }
