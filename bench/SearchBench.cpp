@@ -34,7 +34,7 @@ void BM_Answer(benchmark::State& state) {
     state.SetLabel(query);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            dravenholm::search::AnswerLine(query, dravenholm::cli::ConvertOptions{}));
+            dravenholm::search::AnswerLine(query, dravenholm::QueryResultOptions{}));
 }
 BENCHMARK(BM_Answer)->DenseRange(0, std::size(Queries) - 1)->Unit(benchmark::kMicrosecond);
 

@@ -379,26 +379,12 @@ bool DisplayIsGiven(int argc, const char* const* argv) {
 
 LineResult ConvertQuery(std::string_view text, const ConvertOptions& options) {
     LineResult result;
-    const ParsedQuery query = ParseQuery(text);
     auto fail = [&result](int status, std::string message) {
         result.status = status;
         result.message = std::move(message);
         return result;
     };
-    if (query.kind == QueryKind::Empty)
-        return fail(ExitUsage, "empty query");
-    if (query.problem != QueryProblem::None)
-        return fail(ExitUsage, QueryProblemText(query, options.spelling));
-    if (query.kind != QueryKind::Conversion || !query.hasValue)
-        return fail(ExitUsage,
-                    quoted(text).append(" is not a conversion: give a value, a unit and "
-                                        "the unit to convert to, as in \"350 °F to °C\""));
-    QueryResultOptions resultOptions;
-    resultOptions.decimals = options.decimals;
-    resultOptions.format = options.format;
-    resultOptions.fraction = options.fraction;
-    resultOptions.spelling = options.spelling;
-    QueryResult converted = ConvertParsedQuery(query, resultOptions);
+    QueryResult converted = ConvertLine(text, options).result;
     switch (converted.status) {
     case QueryResultStatus::Converted:
         result.text = std::move(converted.result);

@@ -9,6 +9,7 @@
 // messages go to standard error. Nothing here makes a window or touches the program's files.
 
 #include "Dravenholm_Units.h"
+#include "QueryResult.h"
 
 #include <cstdio>
 #include <span>
@@ -51,13 +52,8 @@ inline constexpr std::string_view NoDisplayMessage =
 int RunCommandLine(const std::vector<std::string>& arguments, Spelling defaultSpelling,
                    std::FILE* in, std::FILE* out, std::FILE* err);
 
-// How one query is converted.
-struct ConvertOptions {
-    int decimals = 6;
-    ResultFormat format = ResultFormat::Fixed;
-    Spelling spelling = Spelling::Europe;
-    int fraction = 0; // the last unit as the nearest 1/fraction; 0 for decimals
-};
+// How one query is converted: decimals, format, spelling and fraction.
+using ConvertOptions = QueryResultOptions;
 
 // One query converted: status 0 with the result text and the results log's line for it
 // ("350 °Fahrenheit = 176.666667 °Celsius"), or the status and the message.

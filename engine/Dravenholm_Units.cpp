@@ -157,10 +157,8 @@ std::string_view ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimal
                                ResultFormat format, NumberTextBuffer& buffer) {
     if (decimals < 0 || decimals > 16)
         throw EngineArgumentError("The number of decimals must lie between 0 and 16.");
-    double v = ConvertValue(fromUnit, toUnit, value);
-    if (std::fabs(static_cast<long double>(v)) < ResultZeroLimit)
-        v = 0;
-    return FormatResult(v, decimals, format, buffer);
+    return FormatResult(NegligibleAsZero(ConvertValue(fromUnit, toUnit, value)), decimals, format,
+                        buffer);
 }
 
 std::string ConvertToText(UnitIndex fromUnit, UnitIndex toUnit, int decimals, double value,

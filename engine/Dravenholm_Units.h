@@ -47,6 +47,13 @@ inline constexpr long double NoRoutineLimit = -999999999999999998.0L;
 // Converted values of smaller magnitude are shown as zero. Compared in extended precision,
 // nearer the decimal 9e-14 than a double can be: the double nearest 9e-14 lies below it.
 inline constexpr long double ResultZeroLimit = 9e-14L;
+// A converted value as shown: zero below ResultZeroLimit, else itself.
+inline double NegligibleAsZero(double value) {
+    return (value < 0 ? -static_cast<long double>(value) : static_cast<long double>(value)) <
+                   ResultZeroLimit
+               ? 0
+               : value;
+}
 
 // The value in the unit's category base unit; NoRoutineValue for an index above 330.
 // Arithmetic faults of the rule reach the caller; a non-finite value is refused.

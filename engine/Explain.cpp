@@ -172,11 +172,19 @@ std::string dimensionLine(const UnitExpression& e) {
     return DimensionText(e.dimension) + (quantity.empty() ? "" : " (" + quantity + ")");
 }
 
+// The composed units of a query: its part's, and its target's where it has one.
+std::vector<const UnitExpression*> composedSides(const ParsedQuery& query) {
+    std::vector<const UnitExpression*> sides{&*query.parts.front().unit.composed};
+    if (!query.targets.empty())
+        sides.push_back(&*query.targets.front().composed);
+    return sides;
+}
+
 // The status of a composed conversion: approximate where a unit is, by convention where a
 // convention does not cancel, else exact.
 std::string compoundStatus(const ParsedQuery& query) {
     std::vector<DefinitionStatus> statuses;
-    for (const UnitExpression* e : {&query.fromExpression, &query.toExpression})
+    for (const UnitExpression* e : composedSides(query))
         for (const ExpressionUnit& u : e->units)
             if (u.unit != NoUnit)
                 statuses.push_back(DefinitionOf(u.unit).status);
@@ -192,9 +200,9 @@ std::string compoundStatus(const ParsedQuery& query) {
 
 std::vector<std::string> compoundLines(const ParsedQuery& query, Spelling spelling) {
     std::vector<std::string> lines;
-    const UnitExpression& from = query.fromExpression;
-    const bool pair = query.kind == QueryKind::Conversion;
-    const UnitExpression& to = query.toExpression;
+    const bool pair = !query.targets.empty();
+    const UnitExpression& from = *query.parts.front().unit.composed;
+    const UnitExpression& to = pair ? *query.targets.front().composed : from;
     lines.push_back("reading: " + from.reading + (pair ? " to " + to.reading : ""));
     lines.push_back((pair ? "from-dimension: " : "dimension: ") + dimensionLine(from));
     if (pair) {
@@ -260,7 +268,7 @@ std::vector<std::string> compoundLines(const ParsedQuery& query, Spelling spelli
 std::vector<std::string> ExplanationLines(const ParsedQuery& query, Spelling spelling) {
     if (!query.ok())
         return {};
-    if (query.compound)
+    if (query.composed())
         return compoundLines(query, spelling);
     if (query.from != NoUnit && query.to != NoUnit)
         return ExplanationLines(ExplainConversion(query.from, query.to, spelling));

@@ -606,7 +606,7 @@ struct ExtendedReader {
             const TextSpan span = spanOf(words, 0, n);
             const std::string_view name = textOf(text, span);
             const UnitLookup lookup = FindUnit(name);
-            found = Candidate{{{}, std::string(name)}, {}, span};
+            found = Candidate{{{}, std::string(name), {}}, {}, span};
             if (!lookup.unknown()) {
                 found.units = lookup.units;
             } else if (const std::optional<ScaledUnit> scaled = FindScaledUnit(name)) {
@@ -847,7 +847,6 @@ bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
             return false;
         }
     }
-    query.extended = true;
     query.parts = std::move(values);
     for (std::size_t i = parts.size(); i < all.size(); ++i)
         query.targets.push_back(all[i].unit);
@@ -982,9 +981,22 @@ std::vector<TextSpan> compoundSeparators(std::string_view text, std::size_t from
     return strong;
 }
 
+// The two sides of a composed query as read.
+struct ComposedSides {
+    UnitExpression from, to;
+    // Each side a name alone (a unit or a multiple of one, no operator): two such units that do
+    // not convert keep the lists' words for it.
+    bool namesAlone() const {
+        auto alone = [](const UnitExpression& e) {
+            return e.units.size() == 1 && e.reading == e.units.front().name;
+        };
+        return alone(from) && alone(to);
+    }
+};
+
 // Reads both sides of a composed query; false with the problem set where they do not read.
 bool readCompoundSides(std::string_view fromText, std::string_view toText, ParsedQuery& query,
-                       std::size_t fromOffset, std::size_t toOffset) {
+                       std::size_t fromOffset, std::size_t toOffset, ComposedSides& sides) {
     ExpressionProblem fromProblem, toProblem;
     std::optional<UnitExpression> from = ReadUnitExpression(fromText, fromProblem);
     std::optional<UnitExpression> to = ReadUnitExpression(toText, toProblem);
@@ -1004,8 +1016,8 @@ bool readCompoundSides(std::string_view fromText, std::string_view toText, Parse
         query.problemName = std::string(side.substr(at, length));
         return false;
     }
-    query.fromExpression = std::move(*from);
-    query.toExpression = std::move(*to);
+    sides.from = std::move(*from);
+    sides.to = std::move(*to);
     return true;
 }
 
@@ -1016,7 +1028,7 @@ bool isTemperatureScale(const UnitExpression& e) {
 
 // Reads the line as a value and composed units. True when it reads; false with the problem set
 // where it reads as such a query but cannot convert, and with no problem where it is none.
-bool readCompound(std::string_view text, ParsedQuery& query) {
+bool readCompound(std::string_view text, ParsedQuery& query, ComposedSides& sides) {
     std::size_t at = 0;
     while (at < text.size() && isSpace(text[at]))
         ++at;
@@ -1062,7 +1074,7 @@ bool readCompound(std::string_view text, ParsedQuery& query) {
         attempt.toSpan = {toStart, end - toStart};
         attempt.fromText = std::string(textOf(text, attempt.fromSpan));
         attempt.toText = std::string(textOf(text, attempt.toSpan));
-        if (readCompoundSides(attempt.fromText, attempt.toText, attempt, at, toStart)) {
+        if (readCompoundSides(attempt.fromText, attempt.toText, attempt, at, toStart, sides)) {
             query = std::move(attempt);
             failed = false;
             break;
@@ -1094,14 +1106,16 @@ bool readCompound(std::string_view text, ParsedQuery& query) {
             query.problemName = std::string(textOf(text, query.problemSpan));
             return false;
         }
-        query.fromExpression = std::move(*alone);
         query.kind = query.hasValue ? QueryKind::ValueAndUnit : QueryKind::Name;
-        query.compound = true;
+        query.parts = {{query.value,
+                        query.valuePlain,
+                        QueryUnit{{}, query.fromText, std::move(*alone)},
+                        {at, end - at}}};
         return true;
     }
     query.kind = QueryKind::Conversion;
-    const UnitExpression& from = query.fromExpression;
-    const UnitExpression& to = query.toExpression;
+    const UnitExpression& from = sides.from;
+    const UnitExpression& to = sides.to;
     const ExpressionRelation relation = RelationOf(from, to);
     if (relation == ExpressionRelation::Different) {
         query.problem = QueryProblem::DifferentDimensions;
@@ -1130,8 +1144,28 @@ bool readCompound(std::string_view text, ParsedQuery& query) {
         query.reciprocal = false;
         return true;
     }
-    query.compound = true;
+    const std::size_t valueStart = query.hasValue ? query.valueSpan.offset : query.fromSpan.offset;
+    query.parts = {{query.value,
+                    query.valuePlain,
+                    QueryUnit{{}, query.fromText, from},
+                    {valueStart, query.fromSpan.offset + query.fromSpan.length - valueStart}}};
+    query.targets = {QueryUnit{{}, query.toText, to}};
     return true;
+}
+
+// A query of the lists in the one shape: its value in `from` as the one part, `to` as the
+// target.
+ParsedQuery withParts(ParsedQuery query) {
+    if (!query.ok() || !query.inTheLists() || !query.parts.empty())
+        return query;
+    const std::size_t start = query.hasValue ? query.valueSpan.offset : query.fromSpan.offset;
+    query.parts = {{query.value,
+                    query.valuePlain,
+                    QueryUnit{{query.from, 0, 1}, query.fromText, {}},
+                    {start, query.fromSpan.offset + query.fromSpan.length - start}}};
+    if (query.to != NoUnit)
+        query.targets = {QueryUnit{{query.to, 0, 1}, query.toText, {}}};
+    return query;
 }
 
 // The nearest units to a name that is not found, for the message.
@@ -1145,7 +1179,7 @@ ParsedQuery suggestNearest(ParsedQuery query) {
 } // namespace
 
 ParsedQuery ParseQuery(std::string_view text) {
-    return suggestNearest(parseLine(text));
+    return withParts(suggestNearest(parseLine(text)));
 }
 
 namespace {
@@ -1161,17 +1195,15 @@ ParsedQuery parseLine(std::string_view text) {
     // ambiguous or a value that is no number keeps its message; so do two units of the lists
     // that do not convert, where the line composes nothing.
     ParsedQuery compound;
-    if (readCompound(text, compound))
+    ComposedSides sides;
+    if (readCompound(text, compound, sides))
         return compound;
     if (compound.problem == QueryProblem::None)
         return query;
     // (Two units that are names alone keep the lists' words: "units of different categories".)
-    auto plainName = [](const UnitExpression& e) {
-        return e.units.size() == 1 && e.reading == e.units.front().name;
-    };
-    const bool composed = (LooksComposed(compound.fromText) || LooksComposed(compound.toText)) &&
-                          !(compound.problem == QueryProblem::DifferentDimensions &&
-                            plainName(compound.fromExpression) && plainName(compound.toExpression));
+    const bool composed =
+        (LooksComposed(compound.fromText) || LooksComposed(compound.toText)) &&
+        !(compound.problem == QueryProblem::DifferentDimensions && sides.namesAlone());
     if (composed && (query.problem == QueryProblem::UnknownUnit ||
                      (query.problem == QueryProblem::DifferentCategories &&
                       compound.problem == QueryProblem::DifferentDimensions)))

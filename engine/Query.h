@@ -15,6 +15,7 @@
 #include "UnitExpression.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +60,12 @@ struct TextSpan {
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
-// A unit of a query beyond the lists: a catalogue unit or a multiple of one, and its name as
-// typed.
+// A unit of a query, and its name as typed: a catalogue unit or a multiple of one, or a unit
+// composed of others ("W/(m·K)"; then `unit` names none).
 struct QueryUnit {
     ScaledUnit unit;
     std::string name;
+    std::optional<UnitExpression> composed;
 };
 
 // One part of a value given in parts ("5 ft 3 in"): its value with its sign, as read.
@@ -101,21 +103,24 @@ struct ParsedQuery {
     TextSpan problemSpan;
     std::vector<UnitIndex> problemUnits;
 
-    // A query beyond the lists (a prefixed unit, parts, a fraction, units to split into): from
-    // and to are NoUnit and these hold it. The value's parts (one or more) and the units to
-    // convert to (none for a value alone, one, or several largest first).
-    bool extended = false;
+    // Every query that reads has one shape: the value's parts (one or more) and the units to
+    // convert to (none for a value alone, one, or several largest first). A query in the lists
+    // has one part in `from` and `to` as its target; beyond them `from` and `to` are NoUnit: a
+    // prefixed unit, a value in parts, a fraction, units to split into, or composed units (one
+    // part and at most one target, each with its `composed` expression).
     std::vector<QueryPart> parts;
     std::vector<QueryUnit> targets;
-
-    // A query of composed units ("1 W/(m·K) to Btu/(h·ft·°F)", "18 kWh/100km to Wh/mi"):
-    // from and to are NoUnit and these hold the two sides (toExpression empty for one unit
-    // alone). Reciprocal: the sides measure inverse quantities (l/100 km against km/l).
-    bool compound = false;
-    UnitExpression fromExpression, toExpression;
+    // Composed units of inverse quantities (l/100 km against km/l): converted reciprocally.
     bool reciprocal = false;
     // A problem of a composed unit, in words ("W/m is a ... and ...: they differ by ...").
     std::string problemMessage;
+
+    // Whether the line reads over the lists' units alone (one, or two of one category).
+    bool inTheLists() const { return from != NoUnit; }
+    // Whether it reads beyond them: a prefixed unit, parts, units to split into, composed units.
+    bool beyondTheLists() const { return !parts.empty() && from == NoUnit; }
+    // Whether its units are composed of others.
+    bool composed() const { return !parts.empty() && parts.front().unit.composed.has_value(); }
 
     bool ok() const { return kind != QueryKind::Empty && problem == QueryProblem::None; }
 };

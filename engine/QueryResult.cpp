@@ -134,10 +134,12 @@ std::string SplitIntoUnits(long double valueInLast, const std::vector<long doubl
 
 namespace {
 
-// The parts added up in the first part's unit, converted into the targets.
+// The one step of every typed conversion: the value's parts (added up in the first part's unit,
+// or one part in a composed unit) checked, converted into the targets, the negligible made zero
+// and written, with the log line. `typed` writes the lists' units as typed.
 QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryUnit> targets,
-                         bool typed, const std::string& fromName,
-                         const QueryResultOptions& options) {
+                         bool typed, const std::string& fromName, const QueryResultOptions& options,
+                         bool reciprocal = false) {
     QueryResult out;
     auto fail = [&out](QueryResultStatus status, std::string message) {
         out.status = status;
@@ -148,30 +150,47 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
         return fail(QueryResultStatus::NotAQuery, "no such fraction");
     if (targets.empty())
         targets = {parts.front().unit};
-    const ScaledUnit& first = parts.front().unit.unit;
+    const QueryUnit& last = targets.back();
+    const std::string from = partsText(parts, options.spelling, typed);
     try {
-        // The value in the first part's catalogue unit.
-        double value = detail::ToDouble(first.toUnit(parts.front().value));
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            const ScaledUnit& unit = parts[i].unit.unit;
-            value = detail::ToDouble(
-                static_cast<long double>(value) +
-                ConvertValue(unit.unit, first.unit, detail::ToDouble(unit.toUnit(parts[i].value))));
-        }
-        auto refuse = [&fail, &fromName](EntryCheck check) {
-            return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +
-                                                        std::string(EntryCheckReason(check)) + ")");
-        };
-        const QueryUnit& last = targets.back();
-        if (targets.size() == 1 && options.fraction == 0 && last.unit.isCatalogueUnit()) {
-            const EntryConversion converted =
-                ConvertEntry(first.unit, last.unit.unit, value, options.decimals, options.format);
-            if (!converted.converted())
-                return refuse(converted.check);
-            out.result = converted.result;
-            out.line = partsText(parts, options.spelling, typed) + " = " + out.result + " " +
-                       unitName(last, options.spelling, typed);
+        long double inLast = 0; // the value in the last target
+        if (const std::optional<UnitExpression>& composed = parts.front().unit.composed) {
+            // Composed units: the exact ratio of their sizes, rounded once, applied once.
+            if (!last.composed)
+                return fail(QueryResultStatus::NotAQuery, "no unit to convert to");
+            const long double factor = ExpressionFactor(*composed, *last.composed);
+            const long double value = parts.front().value;
+            if (reciprocal && value == 0)
+                throw DivisionByZeroError();
+            inLast = reciprocal ? factor / value : value * factor;
         } else {
+            const ScaledUnit& first = parts.front().unit.unit;
+            // The value in the first part's catalogue unit.
+            double value = detail::ToDouble(first.toUnit(parts.front().value));
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                const ScaledUnit& unit = parts[i].unit.unit;
+                value =
+                    detail::ToDouble(static_cast<long double>(value) +
+                                     ConvertValue(unit.unit, first.unit,
+                                                  detail::ToDouble(unit.toUnit(parts[i].value))));
+            }
+            auto refuse = [&fail, &fromName](EntryCheck check) {
+                return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +
+                                                            std::string(EntryCheckReason(check)) +
+                                                            ")");
+            };
+            if (targets.size() == 1 && options.fraction == 0 && last.unit.isCatalogueUnit()) {
+                // Into a unit of the lists: the lists' conversion, to the last digit.
+                const EntryConversion converted = ConvertEntry(first.unit, last.unit.unit, value,
+                                                               options.decimals, options.format);
+                if (!converted.converted())
+                    return refuse(converted.check);
+                out.result = converted.result;
+                out.line =
+                    from + " = " + out.result + " " + unitName(last, options.spelling, typed);
+                out.status = QueryResultStatus::Converted;
+                return out;
+            }
             // Into a unit with a prefix ("MPa"), into several units or as a fraction: every
             // target checked, the value converted into the last one.
             for (const QueryUnit& target : targets) {
@@ -179,30 +198,25 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
                 if (check != EntryCheck::Valid)
                     return refuse(check);
             }
-            const long double inLast =
-                last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
-            const std::string from = partsText(parts, options.spelling, typed);
-            if (targets.size() == 1 && options.fraction == 0) {
-                double result = detail::ToDouble(inLast);
-                if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
-                    result = 0;
-                out.result = FormatResult(result, options.decimals, options.format);
-                out.line =
-                    from + " = " + out.result + " " + unitName(last, options.spelling, typed);
-            } else {
-                std::vector<long double> ratios;
-                std::vector<std::string> names;
-                for (std::size_t i = 0; i < targets.size(); ++i) {
-                    names.push_back(unitName(targets[i], options.spelling, typed));
-                    if (i + 1 < targets.size())
-                        ratios.push_back(sizeOf(targets[i].unit) / sizeOf(targets[i + 1].unit));
-                }
-                out.result = SplitIntoUnits(inLast, ratios, names, options.decimals,
-                                            options.fraction, options.format);
-                if (out.result.empty())
-                    return fail(QueryResultStatus::Refused, "the value is too large to split");
-                out.line = from + " = " + out.result;
+            inLast = last.unit.fromUnit(ConvertValue(first.unit, last.unit.unit, value));
+        }
+        if (targets.size() == 1 && options.fraction == 0) {
+            out.result = FormatResult(NegligibleAsZero(detail::ToDouble(inLast)), options.decimals,
+                                      options.format);
+            out.line = from + " = " + out.result + " " + unitName(last, options.spelling, typed);
+        } else {
+            std::vector<long double> ratios;
+            std::vector<std::string> names;
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                names.push_back(unitName(targets[i], options.spelling, typed));
+                if (i + 1 < targets.size())
+                    ratios.push_back(sizeOf(targets[i].unit) / sizeOf(targets[i + 1].unit));
             }
+            out.result = SplitIntoUnits(inLast, ratios, names, options.decimals, options.fraction,
+                                        options.format);
+            if (out.result.empty())
+                return fail(QueryResultStatus::Refused, "the value is too large to split");
+            out.line = from + " = " + out.result;
         }
     } catch (const ArithmeticError& error) {
         return fail(QueryResultStatus::Refused, error.what());
@@ -215,38 +229,6 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
     return out;
 }
 
-// A value in composed units: the factor's exact ratio rounded once, applied once.
-QueryResult convertCompound(const ParsedQuery& query, const QueryResultOptions& options) {
-    QueryResult out;
-    if (options.fraction != 0 && !IsFractionDenominator(options.fraction))
-        return {QueryResultStatus::NotAQuery, {}, {}, "no such fraction"};
-    try {
-        const long double factor = ExpressionFactor(query.fromExpression, query.toExpression);
-        const long double value = query.value;
-        if (query.reciprocal && value == 0)
-            throw DivisionByZeroError();
-        double result = detail::ToDouble(query.reciprocal ? factor / value : value * factor);
-        if (std::fabs(static_cast<long double>(result)) < ResultZeroLimit)
-            result = 0;
-        std::string from = query.valuePlain.starts_with('-') ? "-" : "";
-        from.append(shownValue(query.valuePlain)).append(" ").append(query.fromText);
-        if (options.fraction == 0) {
-            out.result = FormatResult(result, options.decimals, options.format);
-            out.line = from + " = " + out.result + " " + query.toText;
-        } else {
-            out.result = SplitIntoUnits(result, {}, {query.toText}, options.decimals,
-                                        options.fraction, options.format);
-            if (out.result.empty())
-                return {QueryResultStatus::Refused, {}, {}, "the value is too large to split"};
-            out.line = from + " = " + out.result;
-        }
-    } catch (const ArithmeticError& error) {
-        return {QueryResultStatus::Refused, {}, {}, error.what()};
-    }
-    out.status = QueryResultStatus::Converted;
-    return out;
-}
-
 } // namespace
 
 QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOptions& options) {
@@ -254,22 +236,35 @@ QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOption
         return {QueryResultStatus::NotAQuery, {}, {}, QueryProblemText(query, options.spelling)};
     if (!query.hasValue)
         return {QueryResultStatus::NotAQuery, {}, {}, "no value to convert"};
-    if (query.compound) {
-        if (query.kind != QueryKind::Conversion)
-            return {QueryResultStatus::NotAQuery, {}, {}, "no unit to convert to"};
-        return convertCompound(query, options);
-    }
-    if (query.extended)
-        return convertParts(query.parts, query.targets, true, query.parts.front().unit.name,
-                            options);
-    // A query in the lists is one part and one unit to convert to; units are written as typed
-    // where the result holds them ("7 1/2 in").
-    if (query.to == NoUnit)
+    // A value alone, a unit of the lists alone or a composed one has nothing to convert to; a
+    // value in parts of the lists' multiples converts into its first unit.
+    if (query.parts.empty() || ((query.inTheLists() || query.composed()) && query.targets.empty()))
         return {QueryResultStatus::NotAQuery, {}, {}, "no unit to convert to"};
-    const std::vector<QueryPart> parts = {
-        {query.value, query.valuePlain, {{query.from, 0, 1}, query.fromText}, {}}};
-    return convertParts(parts, {{{query.to, 0, 1}, query.toText}}, options.fraction != 0,
-                        std::string(UnitName(query.from, options.spelling)), options);
+    // Units of the lists are written as typed where the result holds them ("7 1/2 in").
+    const bool typed = !query.inTheLists() || options.fraction != 0;
+    const std::string fromName = query.inTheLists()
+                                     ? std::string(UnitName(query.from, options.spelling))
+                                     : query.parts.front().unit.name;
+    return convertParts(query.parts, query.targets, typed, fromName, options, query.reciprocal);
+}
+
+LineConversion ConvertLine(std::string_view text, const QueryResultOptions& options) {
+    LineConversion line{ParseQuery(text), {}};
+    const ParsedQuery& query = line.query;
+    auto refuse = [&line](std::string message) {
+        line.result = {QueryResultStatus::NotAQuery, {}, {}, std::move(message)};
+        return line;
+    };
+    if (query.kind == QueryKind::Empty)
+        return refuse("empty query");
+    if (query.problem != QueryProblem::None)
+        return refuse(QueryProblemText(query, options.spelling));
+    if (query.kind != QueryKind::Conversion || !query.hasValue)
+        return refuse(std::string("\"").append(text).append(
+            "\" is not a conversion: give a value, a unit and the unit to "
+            "convert to, as in \"350 °F to °C\""));
+    line.result = ConvertParsedQuery(query, options);
+    return line;
 }
 
 QueryResult ConvertIntoUnits(UnitIndex from, double value, std::string_view valuePlain,
@@ -279,7 +274,7 @@ QueryResult ConvertIntoUnits(UnitIndex from, double value, std::string_view valu
     const std::vector<QueryPart> parts = {
         {value,
          std::string(valuePlain),
-         {{from, 0, 1}, std::string(TrimmedUnitName(from, options.spelling))},
+         {{from, 0, 1}, std::string(TrimmedUnitName(from, options.spelling)), {}},
          {}}};
     return convertParts(parts, targets, true, name, options);
 }

@@ -44,6 +44,15 @@ struct QueryResult {
 // Converts a parsed query: one in the lists or beyond them, to one unit or split into several.
 QueryResult ConvertParsedQuery(const ParsedQuery& query, const QueryResultOptions& options);
 
+// A typed line read once and converted: what every typed surface (the command line, its batches,
+// the desktop search) does with a line. The result is NotAQuery, with the words for it, for an
+// empty line, a line with a problem, or one that is no whole conversion.
+struct LineConversion {
+    ParsedQuery query;
+    QueryResult result;
+};
+LineConversion ConvertLine(std::string_view text, const QueryResultOptions& options);
+
 // A value in a catalogue unit converted into units (one, or several largest first, as
 // ReadResultUnits gives them), written with their names as given: for the rows of a
 // conversion table.

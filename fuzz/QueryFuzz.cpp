@@ -126,18 +126,20 @@ void checkExtended(std::string_view line, const ParsedQuery& query) {
 // A query of composed units: the sides convert, by a factor or reciprocally, and there and back
 // again comes to within 4 units in the last place.
 void checkCompound(std::string_view line, const ParsedQuery& query) {
-    FUZZ_CHECK(query.from == NoUnit && query.to == NoUnit && !query.extended,
+    FUZZ_CHECK(query.from == NoUnit && query.to == NoUnit && query.parts.size() == 1 &&
+                   query.targets.size() <= 1 &&
+                   (query.targets.empty() || query.targets.front().composed),
                describe(line, query));
     if (query.kind != QueryKind::Conversion)
         return;
-    const ExpressionRelation relation = RelationOf(query.fromExpression, query.toExpression);
+    const UnitExpression& from = *query.parts.front().unit.composed;
+    const UnitExpression& to = *query.targets.front().composed;
+    const ExpressionRelation relation = RelationOf(from, to);
     FUZZ_CHECK(relation != ExpressionRelation::Different, describe(line, query));
     FUZZ_CHECK(query.reciprocal == (relation == ExpressionRelation::Reciprocal),
                describe(line, query));
-    const auto there =
-        static_cast<double>(ExpressionFactor(query.fromExpression, query.toExpression));
-    const auto back =
-        static_cast<double>(ExpressionFactor(query.toExpression, query.fromExpression));
+    const auto there = static_cast<double>(ExpressionFactor(from, to));
+    const auto back = static_cast<double>(ExpressionFactor(to, from));
     if (!std::isfinite(there) || !std::isfinite(back) || there == 0 || back == 0 ||
         std::fabs(there) > 1e150 || std::fabs(there) < 1e-150)
         return;
@@ -162,11 +164,11 @@ void checkOutcome(std::string_view line) {
         FUZZ_CHECK(std::isfinite(query.value), describe(line, query));
 
     if (query.problem == QueryProblem::None) {
-        if (query.compound) {
+        if (query.composed()) {
             checkCompound(line, query);
             return;
         }
-        if (query.extended) {
+        if (query.beyondTheLists()) {
             checkExtended(line, query);
             return;
         }

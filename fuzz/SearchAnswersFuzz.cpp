@@ -6,6 +6,7 @@
 // The input: one byte for the number format, spelling and decimals, then the words, each ended
 // by a newline.
 
+#include "CommandLine.h"
 #include "FuzzSupport.h"
 #include "NumberFormat.h"
 #include "SearchAnswers.h"

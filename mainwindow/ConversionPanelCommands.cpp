@@ -215,7 +215,7 @@ ConversionPanel::ValueLogLine ConversionPanel::LogLineForValue(const QString& en
     const Spelling spelling = CurrentSpelling();
     std::vector<QueryUnit> units = split.units;
     if (units.empty())
-        units = {{{to, 0, 1}, std::string(TrimmedUnitName(to, spelling))}};
+        units = {{{to, 0, 1}, std::string(TrimmedUnitName(to, spelling)), {}}};
     QueryResultOptions options;
     options.decimals = ComboBoxDecimalPlaces->currentIndex();
     options.format = ChosenResultFormat();

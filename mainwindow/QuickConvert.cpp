@@ -145,7 +145,7 @@ void TFormQuickConvert::SetResultHandlers(OptionsSource options, LineSink addLin
 
 bool TFormQuickConvert::ConvertsHere() const {
     return parsed_.ok() && parsed_.hasValue &&
-           (parsed_.extended || parsed_.compound ||
+           (parsed_.beyondTheLists() ||
             (parsed_.kind == QueryKind::Conversion && ComboBoxFraction->currentData().toInt() > 0));
 }
 
@@ -205,15 +205,15 @@ void TFormQuickConvert::EditQueryChange() {
         auto* item = new QListWidgetItem(line, ListSuggestions);
         item->setData(SuggestionUnitRole, static_cast<int>(unit));
     };
-    if (parsed_.problem == QueryProblem::None && parsed_.compound) {
+    if (parsed_.problem == QueryProblem::None && parsed_.composed()) {
         // The units as the line reads them, with their parentheses.
-        QString line = FromUtf8(parsed_.fromExpression.reading);
-        if (parsed_.kind == QueryKind::Conversion)
-            line += QStringLiteral("  →  ") + FromUtf8(parsed_.toExpression.reading);
+        QString line = FromUtf8(parsed_.parts.front().unit.composed->reading);
+        if (!parsed_.targets.empty())
+            line += QStringLiteral("  →  ") + FromUtf8(parsed_.targets.front().composed->reading);
         add(line, NoUnit);
         return;
     }
-    if (parsed_.problem == QueryProblem::None && parsed_.extended) {
+    if (parsed_.problem == QueryProblem::None && parsed_.beyondTheLists()) {
         // The units as the line reads them, the first part's and the result's.
         QString line = UnitLine(parsed_.parts.front().unit.unit.unit);
         QStringList targets;

@@ -61,7 +61,7 @@ std::string FactorDescription(const ParsedQuery& query, Spelling spelling) {
         return {};
     if (query.from != NoUnit && query.to != NoUnit)
         return factorOrFormula(query.from, query.to, spelling);
-    if (query.compound) {
+    if (query.composed()) {
         // The explanation's factor (or reciprocal) line, without its key.
         for (const std::string& line : ExplanationLines(query, spelling))
             for (std::string_view key : {"factor: ", "reciprocal: "})
@@ -109,17 +109,17 @@ std::string FactorDescription(const ParsedQuery& query, Spelling spelling) {
     return text;
 }
 
-std::optional<Answer> AnswerLine(std::string_view line, const cli::ConvertOptions& options) {
+std::optional<Answer> AnswerLine(std::string_view line, const QueryResultOptions& options) {
     if (!IsAcceptableLine(line))
         return std::nullopt;
-    cli::LineResult converted = cli::ConvertQuery(line, options);
-    if (converted.status != cli::ExitSuccess || converted.line.empty())
+    LineConversion converted = ConvertLine(line, options);
+    if (converted.result.status != QueryResultStatus::Converted || converted.result.line.empty())
         return std::nullopt;
     Answer answer;
     answer.id = std::string(line);
-    answer.name = std::move(converted.line);
-    answer.result = std::move(converted.text);
-    answer.description = FactorDescription(ParseQuery(line), options.spelling);
+    answer.name = std::move(converted.result.line);
+    answer.result = std::move(converted.result.result);
+    answer.description = FactorDescription(converted.query, options.spelling);
     return answer;
 }
 

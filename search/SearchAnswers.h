@@ -1,12 +1,12 @@
 #pragma once
 // The desktop search's answers, in plain C++: what the desktop's search field holds (GNOME hands
-// its words, KRunner the line) becomes zero or one answer, by the same reader of typed queries
-// that quick convert and `dravenholm --convert` use, with the command line's number format.
+// its words, KRunner the line) becomes zero or one answer, by the engine's one step of typed
+// lines (ConvertLine) that quick convert and `dravenholm --convert` use, the line read once.
 // Only a whole conversion answers ("350 F to C", "1 MPa to psi", "5 ft 3 in to cm"); a line
 // that is too long, not UTF-8, holds control characters or reads as anything else gives none.
 
-#include "CommandLine.h"
 #include "Query.h"
+#include "QueryResult.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,7 +35,7 @@ bool IsAcceptableLine(std::string_view line);
 
 // The answer to a line, with the given number options (the command line's defaults, the
 // locale's spelling) and the process-wide number format; none where it does not convert.
-std::optional<Answer> AnswerLine(std::string_view line, const cli::ConvertOptions& options);
+std::optional<Answer> AnswerLine(std::string_view line, const QueryResultOptions& options);
 
 // The factor or formula behind a query that reads without a problem: for two units of the
 // lists the factor ("1 inch = 2.54 cm (centimetre)") or the formula; from one unit to another

@@ -48,7 +48,7 @@ inline constexpr int ExactMatch = 100;
 inline constexpr const char* CopyActionId = "copy";
 
 struct ServiceSettings {
-    cli::ConvertOptions options;
+    QueryResultOptions options;
     QString iconName;    // the program's icon, as the desktop entry names it
     QString openProgram; // the program started with --quick-convert
     int idleExitMs = DefaultIdleExitMs;

@@ -63,10 +63,10 @@ TEST(BeyondTheLists, PrefixedUnits) {
         EXPECT_EQ(resultOf(c.text), c.result) << c.text;
     // A prefixed unit the lists hold is that row, and stays in the lists.
     const ParsedQuery kilopascal = ParseQuery("1 kPa to bar");
-    EXPECT_FALSE(kilopascal.extended);
+    EXPECT_TRUE(kilopascal.inTheLists());
     EXPECT_EQ(kilopascal.from, 233);
     const ParsedQuery megagram = ParseQuery("1 Mg to kg");
-    ASSERT_TRUE(megagram.extended);
+    ASSERT_FALSE(megagram.inTheLists());
     EXPECT_EQ(megagram.parts.front().unit.unit.unit, 207); // the tonne
     EXPECT_TRUE(megagram.parts.front().unit.unit.isCatalogueUnit());
 }

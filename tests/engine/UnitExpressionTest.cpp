@@ -40,9 +40,10 @@ double converted(const char* text) {
     EXPECT_TRUE(query.ok()) << text << ": " << QueryProblemText(query, Spelling::Europe);
     const QueryResult result = ConvertParsedQuery(query, {});
     EXPECT_EQ(result.status, QueryResultStatus::Converted) << text << ": " << result.message;
-    if (!query.compound)
+    if (!query.composed())
         return ConvertValue(query.from, query.to, query.value);
-    const long double factor = ExpressionFactor(query.fromExpression, query.toExpression);
+    const long double factor =
+        ExpressionFactor(*query.parts.front().unit.composed, *query.targets.front().composed);
     return static_cast<double>(query.reciprocal ? factor / query.value : query.value * factor);
 }
 
@@ -186,7 +187,7 @@ TEST(ComposedUnits, EveryPairOfTheListsTypedAsALineGivesTheListsValue) {
                     std::string(TrimmedUnitName(to, Spelling::Europe));
                 const ParsedQuery query = ParseQuery(line);
                 ASSERT_TRUE(query.ok()) << line;
-                EXPECT_FALSE(query.compound) << line;
+                EXPECT_TRUE(query.inTheLists()) << line;
                 const EntryConversion lists =
                     ConvertEntry(from, to, 0.5, 16, ResultFormat::Scientific);
                 const QueryResult typed = ConvertParsedQuery(query, options);

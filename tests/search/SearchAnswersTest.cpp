@@ -43,7 +43,7 @@ TEST(SearchAnswersTest, ConversionsAnswerWithTheLogLineAndTheFactor) {
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::optional<Answer> answer = AnswerLine(c.line, cli::ConvertOptions{});
+        const std::optional<Answer> answer = AnswerLine(c.line, QueryResultOptions{});
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->id, c.line);
         EXPECT_EQ(answer->name, c.name);
@@ -54,7 +54,7 @@ TEST(SearchAnswersTest, ConversionsAnswerWithTheLogLineAndTheFactor) {
 
 TEST(SearchAnswersTest, NumbersAndSpellingFollowTheOptionsAndTheLocale) {
     const ScopedNumberFormat german({u',', u'.'});
-    cli::ConvertOptions options;
+    QueryResultOptions options;
     options.spelling = Spelling::USA;
     options.decimals = 2;
     const std::optional<Answer> answer = AnswerLine("2,5 m to cm", options);
@@ -97,7 +97,7 @@ TEST(SearchAnswersTest, AnythingButAWholeConversionGivesNoAnswer) {
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(testing::PrintToString(line));
-        EXPECT_FALSE(AnswerLine(line, cli::ConvertOptions{}).has_value());
+        EXPECT_FALSE(AnswerLine(line, QueryResultOptions{}).has_value());
     }
 }
 
