@@ -590,6 +590,28 @@ struct ExtendedReader {
         return !isSeparatorWord(word) || (first && word.size() == 2 && AsciiLower(word[0]) == 'i');
     }
 
+    // The units to convert to, to the end of the line, each handed to `take` as it is read
+    // (which may refuse it, with its problem set). False where a name is no unit (the query's
+    // problem set) or there are more than MaxParts of them.
+    template <typename Take> bool targetNames(Take take, std::size_t& count) {
+        count = 0;
+        for (;;) {
+            skipSpaces();
+            if (at >= text.size())
+                return true;
+            Candidate unit;
+            if (!unitName(unit)) {
+                const std::size_t end = std::max(wordEnd(at), at + 1);
+                reportUnknown(text, {at, end - at}, query);
+                return false;
+            }
+            if (!take(unit))
+                return false;
+            if (++count > MaxParts)
+                return fail(QueryProblem::NotInParts, unit.span);
+        }
+    }
+
     // The longest run of words from here that names a unit, in the lists or beyond them.
     bool unitName(Candidate& found) {
         skipSpaces();
@@ -703,6 +725,15 @@ bool settleUnits(std::vector<Candidate>& all, ExtendedReader& reader) {
     return true;
 }
 
+// Whether units to split a result into stand largest first, each larger than the next.
+bool largestFirst(const std::vector<ScaledUnit>& units) {
+    for (std::size_t i = 1; i < units.size(); ++i)
+        if (!(units[i - 1].toUnit(UnitToBase(units[i - 1].unit, 1)) >
+              units[i].toUnit(UnitToBase(units[i].unit, 1))))
+            return false;
+    return true;
+}
+
 // Reads the line as parts, fractions, prefixed units and units to split into. True when it
 // reads so; false with the query's problem set where it does not, and `mixed` telling whether
 // the line looked like such a query at all.
@@ -800,23 +831,15 @@ bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
         else if (const std::size_t arrow = arrowLength(text, reader.at))
             reader.at += arrow;
     }
-    for (;;) {
-        reader.skipSpaces();
-        if (reader.at >= text.size())
-            break;
-        Candidate unit;
-        if (!reader.unitName(unit)) {
-            mixed = reader.mixed;
-            const std::size_t end = reader.wordEnd(reader.at);
-            reportUnknown(text, {reader.at, std::max<std::size_t>(end, reader.at + 1) - reader.at},
-                          query);
-            return false;
-        }
-        targets.push_back(unit);
-        if (targets.size() > MaxParts) {
-            mixed = true;
-            return reader.fail(QueryProblem::NotInParts, unit.span);
-        }
+    std::size_t count = 0;
+    if (!reader.targetNames(
+            [&targets](const Candidate& unit) {
+                targets.push_back(unit);
+                return true;
+            },
+            count)) {
+        mixed = reader.mixed || query.problem == QueryProblem::NotInParts;
+        return false;
     }
     if (targets.size() > 1)
         reader.mixed = true;
@@ -835,17 +858,14 @@ bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
             if (!proportional(c))
                 return reader.fail(QueryProblem::NotInParts, c.span);
     // Units to split into stand largest first.
-    for (std::size_t i = parts.size() + 1; i < all.size(); ++i) {
-        const ScaledUnit& larger = all[i - 1].unit.unit;
-        const ScaledUnit& smaller = all[i].unit.unit;
-        if (!(larger.toUnit(UnitToBase(larger.unit, 1)) >
-              smaller.toUnit(UnitToBase(smaller.unit, 1)))) {
-            query.problemName =
-                std::string(textOf(text, spanOf({all[parts.size()].span, all.back().span}, 0, 2)));
-            query.problemSpan = spanOf({all[parts.size()].span, all.back().span}, 0, 2);
-            query.problem = QueryProblem::NotLargestFirst;
-            return false;
-        }
+    std::vector<ScaledUnit> splitInto;
+    for (std::size_t i = parts.size(); i < all.size(); ++i)
+        splitInto.push_back(all[i].unit.unit);
+    if (!largestFirst(splitInto)) {
+        query.problemSpan = spanOf({all[parts.size()].span, all.back().span}, 0, 2);
+        query.problemName = std::string(textOf(text, query.problemSpan));
+        query.problem = QueryProblem::NotLargestFirst;
+        return false;
     }
     query.parts = std::move(values);
     for (std::size_t i = parts.size(); i < all.size(); ++i)
@@ -1252,16 +1272,8 @@ std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std:
     ParsedQuery scratch;
     ExtendedReader reader{text, 0, scratch};
     std::vector<QueryUnit> units;
-    for (;;) {
-        reader.skipSpaces();
-        if (reader.at >= text.size())
-            break;
-        Candidate c;
-        if (!reader.unitName(c)) {
-            const std::size_t end = std::max(reader.wordEnd(reader.at), reader.at + 1);
-            problem = "no unit \"" + shown(text.substr(reader.at, end - reader.at)) + "\"";
-            return {};
-        }
+    // Each unit of the category, as it is read.
+    auto take = [&](Candidate c) {
         std::vector<UnitIndex> here;
         for (UnitIndex unit : c.units)
             if (CategoryOfUnit(unit) == category)
@@ -1269,33 +1281,38 @@ std::vector<QueryUnit> ReadResultUnits(std::string_view text, int category, std:
         if (here.empty()) {
             problem = "\"" + shown(c.unit.name) + "\" is no unit of " +
                       std::string(CategoryNames.at(static_cast<std::size_t>(category)));
-            return {};
+            return false;
         }
         if (onePerDefinition(here).size() > 1) {
             problem = "\"" + shown(c.unit.name) + "\" is ambiguous";
-            return {};
+            return false;
         }
         if (c.unit.unit.unit == NoUnit)
             c.unit.unit = {here.front(), 0, 1};
         else
             c.unit.unit.unit = ownOrFirst(c.unit.unit.unit, here);
         units.push_back(c.unit);
-        if (units.size() > MaxParts) {
-            problem = "at most " + std::to_string(MaxParts) + " units";
-            return {};
-        }
+        return true;
+    };
+    std::size_t count = 0;
+    if (!reader.targetNames(take, count)) {
+        if (problem.empty())
+            problem = scratch.problem == QueryProblem::NotInParts
+                          ? "at most " + std::to_string(MaxParts) + " units"
+                          : "no unit \"" + shown(scratch.problemName) + "\"";
+        return {};
     }
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const ScaledUnit& unit = units[i].unit;
-        if (units.size() > 1 && !UnitIsProportional(unit.unit)) {
-            problem = "\"" + shown(units[i].name) + "\" cannot split a result";
+    std::vector<ScaledUnit> splitInto;
+    for (const QueryUnit& unit : units) {
+        if (units.size() > 1 && !UnitIsProportional(unit.unit.unit)) {
+            problem = "\"" + shown(unit.name) + "\" cannot split a result";
             return {};
         }
-        if (i > 0 && !(units[i - 1].unit.toUnit(UnitToBase(units[i - 1].unit.unit, 1)) >
-                       unit.toUnit(UnitToBase(unit.unit, 1)))) {
-            problem = "the units to split into must stand largest first";
-            return {};
-        }
+        splitInto.push_back(unit.unit);
+    }
+    if (!largestFirst(splitInto)) {
+        problem = "the units to split into must stand largest first";
+        return {};
     }
     return units;
 }
