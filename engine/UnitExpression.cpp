@@ -1088,13 +1088,18 @@ std::optional<UnitExpression> ReadUnitExpression(std::string_view typed, Express
         return std::nullopt;
     }
     const std::size_t lead = typed.find(text.front());
+    // A name of the lists is that unit, whole, whatever it holds ("1/4 circle", "MW (Megawatt)",
+    // "mile/gallon USA").
+    const bool alone = !FindUnit(text).unknown();
     std::vector<Token> tokens;
-    if (!tokenize(text, tokens, problem)) {
+    if (alone) {
+        tokens.push_back({TokenKind::Name, 0, text.size()});
+    } else if (!tokenize(text, tokens, problem)) {
         problem.offset += lead;
         return std::nullopt;
     }
     Parser parser{text, tokens, {}, {}, problem};
-    parser.alone = !FindUnit(text).unknown();
+    parser.alone = alone;
     int root = -1;
     bool read = parser.expression(root);
     if (read) {

@@ -83,7 +83,9 @@ TEST(ComposedUnits, ConvertByTheirDefinitions) {
         {"1 W/m-K to W/(m·K)", 1},
         {"1 W/m*K to W·K/m", 1},
         {"2 J/kg/K to J/(kg·K)", 2},
-        // Names the lists hold are read whole: "lb-ft" is the pound-force foot, not lb × ft.
+        // Names the lists hold are read whole: "lb-ft" is the pound-force foot, not lb × ft,
+        // and "1/4 circle" a quarter turn, not 1/(4 circle).
+        {"1000 mrad to 1/4 circle", 2 / Pi},
         {"1 lb-ft to N·m", PoundForce * Foot},
         {"1 ft·lbf/s to W", PoundForce * Foot},
         // A name with readings of different dimension is decided by the other side.
