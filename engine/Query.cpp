@@ -1078,8 +1078,11 @@ bool readCompound(std::string_view text, ParsedQuery& query, ComposedSides& side
     if (at >= end)
         return false;
     const std::vector<TextSpan> separators = compoundSeparators(text.substr(0, end), at);
-    ParsedQuery firstFailure;
-    bool failed = false;
+    // The first split whose sides read and convert; else the first whose sides read (for its
+    // message of different dimensions); else the first split's problem.
+    ParsedQuery firstFailure, firstRead;
+    ComposedSides firstReadSides;
+    bool failed = false, read = false, converts = false;
     for (const TextSpan& separator : separators) {
         std::size_t fromEnd = separator.offset;
         while (fromEnd > at && isSpace(text[fromEnd - 1]))
@@ -1094,16 +1097,32 @@ bool readCompound(std::string_view text, ParsedQuery& query, ComposedSides& side
         attempt.toSpan = {toStart, end - toStart};
         attempt.fromText = std::string(textOf(text, attempt.fromSpan));
         attempt.toText = std::string(textOf(text, attempt.toSpan));
-        if (readCompoundSides(attempt.fromText, attempt.toText, attempt, at, toStart, sides)) {
-            query = std::move(attempt);
-            failed = false;
-            break;
-        }
-        if (!failed) {
+        ComposedSides attemptSides;
+        if (readCompoundSides(attempt.fromText, attempt.toText, attempt, at, toStart,
+                              attemptSides)) {
+            if (RelationOf(attemptSides.from, attemptSides.to) != ExpressionRelation::Different) {
+                query = std::move(attempt);
+                sides = std::move(attemptSides);
+                converts = true;
+                break;
+            }
+            if (!read) {
+                firstRead = std::move(attempt);
+                firstReadSides = std::move(attemptSides);
+                read = true;
+            }
+        } else if (!failed) {
             firstFailure = std::move(attempt);
             failed = true;
         }
     }
+    if (!converts && read) {
+        query = std::move(firstRead);
+        sides = std::move(firstReadSides);
+        failed = false;
+    }
+    if (converts)
+        failed = false;
     if (failed) {
         query = std::move(firstFailure);
         query.kind = QueryKind::Conversion;

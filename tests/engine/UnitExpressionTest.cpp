@@ -88,6 +88,8 @@ TEST(ComposedUnits, ConvertByTheirDefinitions) {
         {"1000 mrad to 1/4 circle", 2 / Pi},
         {"1 lb-ft to N·m", PoundForce * Foot},
         {"1 ft·lbf/s to W", PoundForce * Foot},
+        // "in" parts the line where the sides then convert: here the second "in".
+        {"1 lbf in in N m", PoundForce * Inch},
         // A name with readings of different dimension is decided by the other side.
         {"1 J/(g·K) to J/(kg·K)", 1000},
         // Angle is a dimension: a cycle is a full turn.
