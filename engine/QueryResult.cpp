@@ -100,19 +100,40 @@ std::string SplitIntoUnits(long double valueInLast, const std::vector<long doubl
     if (names.empty() || ratios.size() + 1 != names.size() || !std::isfinite(valueInLast))
         return {};
     const long double precision = fraction > 0 ? fraction : std::pow(10.0L, decimals);
-    // Rounded first, in counts of the last unit's precision, then carried up.
-    long double count = std::round(std::fabs(valueInLast) * precision);
+    const std::size_t n = names.size();
+    // Each unit's size in the last unit; units that are whole multiples of the next stay so.
+    std::vector<long double> inLast(n, 1);
+    for (std::size_t i = n - 1; i-- > 0;)
+        inLast[i] = wholeIfNear(ratios[i]) * inLast[i + 1];
+    // Whole units, largest first, taken off the exact value: whatever the ratios, the parts add
+    // up to the value (a value within rounding of a whole number of a unit is that number).
+    long double rest = std::fabs(valueInLast);
+    std::vector<long double> wholes;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const long double share = rest / inLast[i];
+        long double whole = std::floor(share);
+        if (share - whole > 1 - 1e-12L)
+            whole += 1;
+        if (whole > MaxCount)
+            return {};
+        wholes.push_back(whole);
+        rest = std::max(0.0L, rest - whole * inLast[i]);
+    }
+    // The rest rounded in the last unit's precision; where it reaches a whole next unit it
+    // carries, and up through the units that are whole multiples of each other.
+    long double count = std::round(rest * precision);
     if (count > MaxCount)
         return {};
-    std::vector<long double> wholes;
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        long double inLast = 1;
-        for (std::size_t j = i; j < ratios.size(); ++j)
-            inLast *= ratios[j];
-        const long double step = wholeIfNear(inLast) * precision;
-        const long double whole = std::floor(count / step);
-        wholes.push_back(whole);
-        count -= whole * step;
+    if (n > 1 && count / precision >= inLast[n - 2] * (1 - 1e-12L)) {
+        wholes[n - 2] += 1;
+        count = std::max(0.0L, std::round((rest - inLast[n - 2]) * precision));
+        for (std::size_t i = n - 2; i > 0; --i) {
+            const long double ratio = inLast[i - 1] / inLast[i];
+            if (ratio != std::round(ratio) || wholes[i] < ratio)
+                break;
+            wholes[i] -= ratio;
+            wholes[i - 1] += 1;
+        }
     }
     const bool zero = count == 0 && std::all_of(wholes.begin(), wholes.end(),
                                                 [](long double w) { return w == 0; });

@@ -128,6 +128,11 @@ TEST(BeyondTheLists, ResultsSplitIntoUnits) {
         {"9000 sec to hour min sec", "2 hour 30 min 0.000000 sec"},
         {"30.5 degrees to degrees arcmin arcsec", "30 degrees 30 arcmin 0.000000 arcsec"},
         {"1 km to mile yd ft", "0 mile 1093 yd 1.839895 ft"},
+        // Units that are no whole multiples of each other carry exactly too.
+        {"1 ft to ft cm", "1 ft 0.000000 cm"},
+        {"1 lb to lb g", "1 lb 0.000000 g"},
+        {"2.5 ft to ft cm", "2 ft 15.240000 cm"},
+        {"1000 sec to min sec", "16 min 40.000000 sec"},
         {"5 ft 3 in to in ft", "refused: the units to split into must stand largest first: "
                                "\"in ft\""},
         {"20 °C to K °C", "refused: \"°C\" cannot stand in a value in parts or split a result (at "
@@ -139,6 +144,11 @@ TEST(BeyondTheLists, ResultsSplitIntoUnits) {
     EXPECT_EQ(resultOf("11.9999999 in to ft in"), "1 ft 0.000000 in");
     EXPECT_EQ(resultOf("11.99 in to ft in", 0, 1), "1 ft 0.0 in");
     EXPECT_EQ(resultOf("11.99 in to ft in", 0, 2), "0 ft 11.99 in");
+    // Whole units come off the value itself, not off a total rounded in the last unit.
+    EXPECT_EQ(resultOf("2 kg to kg lb", 0, 0), "2 kg 0 lb");
+    EXPECT_EQ(resultOf("3 t/hour to tonne/hour lb/min", 0, 0), "3 tonne/hour 0 lb/min");
+    EXPECT_EQ(resultOf("30.2 cm to ft cm", 0, 0), "0 ft 30 cm");
+    EXPECT_EQ(resultOf("1000 sec to min sec", 0, 16), "16 min 40.0000000000000000 sec");
 }
 
 TEST(BeyondTheLists, FractionsOfTheLastUnit) {
@@ -149,6 +159,7 @@ TEST(BeyondTheLists, FractionsOfTheLastUnit) {
     EXPECT_EQ(resultOf("11.999 in to ft in", 64), "1 ft 0 in"); // and carries
     EXPECT_EQ(resultOf("0.1 in to in", 64), "3/32 in");         // 6.4/64 rounds to 6/64
     EXPECT_EQ(resultOf("0.001 in to in", 64), "0 in");
+    EXPECT_EQ(resultOf("100 g to oz g", 2), "3 oz 15 g"); // 14.9514 g is nearest 15
     // Every denominator: the nearest 1/N, reduced.
     const struct {
         int denominator;
