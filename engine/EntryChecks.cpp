@@ -12,11 +12,15 @@ bool EntryAllowsNegative(UnitIndex fromUnit) {
 }
 
 bool AboveAbsoluteZero(UnitIndex temperatureUnit, double value) {
+    // Absolute zero as the scale writes it (-459.67 °F); far below it is no temperature at all,
+    // whatever its size (and is not converted, which a value that large could not be).
+    const double zero = ConvertValue(unit::Kelvin, temperatureUnit, 0);
+    if (value < 2 * zero - 1)
+        return false;
     if (ConvertValue(temperatureUnit, unit::Kelvin, value) >= 0)
         return true;
-    // Absolute zero as the scale writes it (-459.67 °F) lands a few units in the last place
-    // below 0 K on the way there: within the rounding of that conversion it is absolute zero.
-    const double zero = ConvertValue(unit::Kelvin, temperatureUnit, 0);
+    // Absolute zero lands a few units in the last place below 0 K on the way there: within the
+    // rounding of that conversion it is absolute zero.
     const double lastPlace =
         std::nextafter(std::fabs(zero), std::numeric_limits<double>::infinity()) - std::fabs(zero);
     return value >= zero - 2 * lastPlace;

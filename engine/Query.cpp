@@ -514,12 +514,15 @@ struct ExtendedReader {
                 value = read->value;
                 plain = read->plain;
                 at += length;
-                // A fraction after the whole number: "3½", "3 ½", "3 1/2".
+                // A fraction after the whole number: "3½", "3 ½", "3 1/2"; not where it begins a
+                // name of the lists ("3 1/4 circle" is three quarter circles).
                 std::size_t next = at;
                 while (next < text.size() && isSpace(text[next]))
                     ++next;
                 long double fraction = 0;
-                if (const VulgarFraction* v = vulgarAt(text, next)) {
+                if (next > at && namesUnitFrom(next)) {
+                    // the fraction is the unit's
+                } else if (const VulgarFraction* v = vulgarAt(text, next)) {
                     fraction = static_cast<long double>(v->numerator) / v->denominator;
                     at = next + v->text.size();
                 } else if (next > at && isDigitAt(text, next)) {
@@ -570,24 +573,56 @@ struct ExtendedReader {
     }
 
     // The end of the word that begins at i: at a space, after a prime mark, before a "+".
+    // The end of the word that begins at i: at a space, after a prime mark, before a "+" or an
+    // arrow or "=" (which are words of their own: "5 ft 3 in=cm").
     std::size_t wordEnd(std::size_t i) const {
         if (const std::size_t prime = primeAt(text, i))
             return i + prime;
+        if (const std::size_t arrow = arrowLength(text, i))
+            return i + arrow;
         std::size_t end = i;
         while (end < text.size() && !isSpace(text[end]) && text[end] != '+' &&
-               primeAt(text, end) == 0)
+               primeAt(text, end) == 0 && arrowLength(text, end) == 0)
             ++end;
         return end;
     }
 
-    // Whether a word can begin a unit name here (no number, sign or word between units).
+    // The words from i on, at most MaxWordsOfAPart of them.
+    std::vector<TextSpan> wordsFrom(std::size_t i) const {
+        std::vector<TextSpan> words;
+        while (words.size() < MaxWordsOfAPart && i < text.size()) {
+            const std::size_t end = wordEnd(i);
+            if (end == i)
+                break;
+            words.push_back({i, end - i});
+            i = end;
+            while (i < text.size() && isSpace(text[i]))
+                ++i;
+        }
+        return words;
+    }
+
+    // Whether a name of the lists begins at i ("1/4 circle", "1/2 cu in").
+    bool namesUnitFrom(std::size_t i) const {
+        const std::vector<TextSpan> words = wordsFrom(i);
+        for (std::size_t n = words.size(); n > 0; --n)
+            if (!FindUnit(textOf(text, spanOf(words, 0, n))).unknown())
+                return true;
+        return false;
+    }
+
+    // Whether a word can begin or go on with a unit name here (no number, sign or word between
+    // units). A name may begin with a number where the lists hold it so ("1/4 circle"), and
+    // hold "in" or "to" after its first word ("sq in"): the longest name that is a unit wins.
     bool mayBeginName(std::size_t i, bool first) const {
-        if (i >= text.size() || isDigitAt(text, i) || vulgarAt(text, i) || text[i] == '+' ||
+        if (i >= text.size() || text[i] == '+' || arrowLength(text, i) > 0 ||
             (text[i] == '-' &&
              (i + 1 == text.size() || isSpace(text[i + 1]) || isDigitAt(text, i + 1))))
             return false;
+        if (isDigitAt(text, i) || vulgarAt(text, i))
+            return first && namesUnitFrom(i);
         const std::string_view word = text.substr(i, wordEnd(i) - i);
-        return !isSeparatorWord(word) || (first && word.size() == 2 && AsciiLower(word[0]) == 'i');
+        return !isSeparatorWord(word) || !first || (word.size() == 2 && AsciiLower(word[0]) == 'i');
     }
 
     // The units to convert to, to the end of the line, each handed to `take` as it is read
@@ -798,7 +833,7 @@ bool readExtended(std::string_view text, ParsedQuery& query, bool& mixed) {
             return false;
         }
         // A sign in front of the first part is the whole value's: "-5 ft 3 in".
-        if (values.empty() && value < 0) {
+        if (values.empty() && (value < 0 || plain.starts_with('-'))) { // "-0 ft 3 in" too
             negative = true;
             value = -value;
         }

@@ -188,12 +188,15 @@ QueryResult convertParts(const std::vector<QueryPart>& parts, std::vector<QueryU
             const ScaledUnit& first = parts.front().unit.unit;
             // The value in the first part's catalogue unit.
             double value = detail::ToDouble(first.toUnit(parts.front().value));
+            // Parts are multiples of one another: each converts by its size, its sign kept
+            // apart, so that a large part taken away converts as one added would.
             for (std::size_t i = 1; i < parts.size(); ++i) {
                 const ScaledUnit& unit = parts[i].unit.unit;
-                value =
-                    detail::ToDouble(static_cast<long double>(value) +
-                                     ConvertValue(unit.unit, first.unit,
-                                                  detail::ToDouble(unit.toUnit(parts[i].value))));
+                const long double size = std::fabs(unit.toUnit(parts[i].value));
+                const long double converted =
+                    ConvertValue(unit.unit, first.unit, detail::ToDouble(size));
+                value = detail::ToDouble(static_cast<long double>(value) +
+                                         (parts[i].value < 0 ? -converted : converted));
             }
             auto refuse = [&fail, &fromName](EntryCheck check) {
                 return fail(QueryResultStatus::Refused, EntryRefusalText(fromName) + " (" +

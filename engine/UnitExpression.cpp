@@ -1098,6 +1098,16 @@ std::optional<UnitExpression> ReadUnitExpression(std::string_view typed, Express
         problem.offset += lead;
         return std::nullopt;
     }
+    // A unit begins with a name, or with 1 over one ("1/s"): a number before it is the value's
+    // ("3/4 sq in" is no unit of 3/(4 in²)).
+    if (!tokens.empty() && tokens.front().kind == TokenKind::Number &&
+        !(text.substr(0, tokens.front().length) == "1" && tokens.size() > 1 &&
+          tokens[1].kind == TokenKind::Slash)) {
+        problem = {"a unit begins with its name, not a number (\"" +
+                       text.substr(0, tokens.front().length) + "\")",
+                   lead, tokens.front().length};
+        return std::nullopt;
+    }
     Parser parser{text, tokens, {}, {}, problem};
     parser.alone = alone;
     int root = -1;

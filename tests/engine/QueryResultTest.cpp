@@ -111,8 +111,22 @@ TEST(BeyondTheLists, ValuesInPartsAndFractions) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultOf(c.text), c.result) << c.text;
-    // "3 1/4 circle" is three quarter circles, not 3.25 circles: the lists' name wins.
+    // "3 1/4 circle" is three quarter circles, not 3.25 circles: the lists' name wins, in every
+    // kind of line.
     EXPECT_EQ(resultOf("3 1/4 circle to degrees"), "270.000000");
+    EXPECT_EQ(resultOf("3 1/4 circle to degrees arcmin arcsec"),
+              "270 degrees 0 arcmin 0.000000 arcsec");
+    EXPECT_EQ(resultOf("1 circle 3 1/4 circle to degrees"), "630.000000");
+    EXPECT_EQ(resultOf("1000 mrad to 1/4 circle"), "0.636620");
+    // Names that hold "in" or "to" read in parts and splits; "=" and "->" part a line as "to".
+    EXPECT_EQ(resultOf("3 3/4 sq in to cm²"), "24.193500");
+    EXPECT_EQ(resultOf("5 ft 3 in=cm"), "160.020000");
+    EXPECT_EQ(resultOf("1 MPa->psi"), "145.037738");
+    // A minus in front belongs to the whole value, also before a zero.
+    EXPECT_EQ(resultOf("-0 ft 3 in to in"),
+              "refused: The \"ft\" value is not a valid. (no negative values)");
+    // A large part taken away converts as one added would.
+    EXPECT_EQ(resultOf("200 ly - 106 ly to ly"), "94.000000");
 }
 
 // A result split into units largest first: whole numbers, the decimals or the fraction on the

@@ -40,8 +40,15 @@ double converted(const char* text) {
     EXPECT_TRUE(query.ok()) << text << ": " << QueryProblemText(query, Spelling::Europe);
     const QueryResult result = ConvertParsedQuery(query, {});
     EXPECT_EQ(result.status, QueryResultStatus::Converted) << text << ": " << result.message;
-    if (!query.composed())
+    if (query.inTheLists())
         return ConvertValue(query.from, query.to, query.value);
+    if (!query.composed()) {
+        // A multiple of a unit of the lists ("sq ft", "cu in"): through the two units under them.
+        const ScaledUnit& from = query.parts.front().unit.unit;
+        const ScaledUnit& to = query.targets.front().unit;
+        return static_cast<double>(to.fromUnit(
+            ConvertValue(from.unit, to.unit, static_cast<double>(from.toUnit(query.value)))));
+    }
     const long double factor =
         ExpressionFactor(*query.parts.front().unit.composed, *query.targets.front().composed);
     return static_cast<double>(query.reciprocal ? factor / query.value : query.value * factor);
@@ -154,6 +161,7 @@ TEST(ComposedUnits, RefusalsSayWhy) {
         {"1 Diameter·m to m³", "cannot stand in a product"},
         {"1 W/ to W", "a unit is missing"},
         {"1 m/0 to m", "a unit cannot hold 0"},
+        {"1 W/m to 2 W/m", "a unit begins with its name, not a number (\"2\")"},
         {"1 ((m^9)^9)^9 to m", "they differ by"},
     };
     for (const Bad& c : cases) {
