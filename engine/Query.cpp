@@ -408,7 +408,7 @@ constexpr std::string_view kPrimeMarks[] = {"'", "\"", "\u2032", "\u2033", "\u20
 
 // The most words a unit name of a part may have, the most parts of a value and the most
 // units a result splits into, and the longest line read so.
-constexpr std::size_t MaxWordsOfAPart = 4;
+constexpr std::size_t MaxWordsOfAPart = 6; // "g (acc. due to gravity)" has five
 constexpr std::size_t MaxParts = 8;
 constexpr std::size_t MaxExtendedBytes = 1024;
 
@@ -662,7 +662,10 @@ struct ExtendedReader {
         for (std::size_t n = words.size(); n > 0; --n) {
             const TextSpan span = spanOf(words, 0, n);
             const std::string_view name = textOf(text, span);
-            const UnitLookup lookup = FindUnit(name);
+            // Curly quotes typed for the prime marks are those marks.
+            const UnitLookup lookup = FindUnit(name == "\u2019"   ? std::string_view("'")
+                                               : name == "\u201D" ? std::string_view("\"")
+                                                                  : name);
             found = Candidate{{{}, std::string(name), {}}, {}, span};
             if (!lookup.unknown()) {
                 found.units = lookup.units;

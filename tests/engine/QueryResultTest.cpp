@@ -121,6 +121,8 @@ TEST(BeyondTheLists, ValuesInPartsAndFractions) {
     // Names that hold "in" or "to" read in parts and splits; "=" and "->" part a line as "to".
     EXPECT_EQ(resultOf("3 3/4 sq in to cm²"), "24.193500");
     EXPECT_EQ(resultOf("5 ft 3 in=cm"), "160.020000");
+    EXPECT_EQ(resultOf("1 1/2 g (acc. due to gravity) to m/sec²"), "14.709975");
+    EXPECT_EQ(resultOf("5\u2019 3\u201D to cm"), "160.020000"); // curly quotes as primes
     EXPECT_EQ(resultOf("1 MPa->psi"), "145.037738");
     // A minus in front belongs to the whole value, also before a zero.
     EXPECT_EQ(resultOf("-0 ft 3 in to in"),
