@@ -228,11 +228,12 @@ std::optional<TypedNumber> ReadTypedNumber(std::u16string_view text) {
         return number;
     }
     const NumberFormatSettings& format = NumberFormat();
-    // The decimal point: the locale's where it can stand as one, else ".".
-    const char16_t point =
-        IsDecimalSeparatorCharacter(format.decimalSeparator, format.decimalSeparator)
-            ? format.decimalSeparator
-            : u'.';
+    // The decimal point: the locale's (the Arabic one, U+066B, too: a typed line reads back
+    // what the program writes), else ".".
+    const char16_t point = format.decimalSeparator != 0 && !isDigit(format.decimalSeparator) &&
+                                   format.decimalSeparator != u' '
+                               ? format.decimalSeparator
+                               : u'.';
     const char16_t other = point == u',' ? u'.' : u',';
     const char16_t thousands = format.thousandsSeparator;
     auto isGroupCharacter = [&](char16_t c) {

@@ -132,6 +132,15 @@ TEST(TypedNumbers, TheReadingGivesItsDecimalsAndItsPlainForm) {
     }
 }
 
+// The Arabic decimal separator, which results are written with there, reads back.
+TEST(TypedNumbers, TheArabicDecimalSeparatorReadsBack) {
+    const ScopedNumberFormat format({u'\u066B', u'\u066C'});
+    const std::optional<TypedNumber> read = ReadTypedNumber(u"176\u066B667");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value, 176.667);
+    EXPECT_EQ(read->plain, "176.667");
+}
+
 TEST(TypedNumbers, BeyondTheRangeOfNumbersIsNoNumberAndBelowItIsZero) {
     const ScopedNumberFormat format(EnGB);
     EXPECT_FALSE(ReadTypedNumber(u"1" + std::u16string(400, u'0')));
