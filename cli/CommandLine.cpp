@@ -244,7 +244,13 @@ int listUnits(std::string_view category, Spelling spelling, std::FILE* out, std:
 
 // What stands behind a conversion, or behind one unit, one fact a line.
 int explainQuery(std::string_view text, Spelling spelling, std::FILE* out, std::FILE* err) {
-    const ParsedQuery query = ParseQuery(text);
+    ParsedQuery query = ParseQuery(text);
+    // A multiple of a unit alone ("cal", "qm") reads as one of it.
+    if (query.problem == QueryProblem::UnknownUnit && !query.hasValue) {
+        ParsedQuery one = ParseQuery("1 " + std::string(text));
+        if (one.ok() && one.beyondTheLists())
+            query = std::move(one);
+    }
     if (query.kind == QueryKind::Empty)
         return usage(err, "--explain needs a conversion or a unit, as in \"gallon UK to litre\"");
     if (query.problem != QueryProblem::None) {

@@ -341,6 +341,7 @@ TEST_F(CommandLineProcessTest, ExplainSaysWhatStandsBehindAConversion) {
          "scale"},
         {{"--explain", "l/100km to mpg USA"}, "reciprocal: mpg USA = 235.214583333333 ÷ l/100km"},
         {{"--explain", "J/(kg·K) to J/(g·K)"}, "exact-factor: 0.001"},
+        {{"--explain", "cal"}, "multiple: cal = 4.1868 Joule"},
         {{"--explain", "kcal"}, "unit-definition: 1000 IT calories (4.1868 J each) = 4186.8 Joule"},
         {{"--explain", "cable UK"}, "unit-definition: 100 fathoms (600 ft) = 182.88 m (metre)"},
         {{"--explain=year"}, "unit-definition: 365 days (a common year) = 31536000 sec"},
