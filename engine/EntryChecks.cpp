@@ -92,7 +92,7 @@ EntryConversion ConvertEntry(UnitIndex fromUnit, UnitIndex toUnit, double value,
 std::string EntryRefusalText(std::string_view fromUnitName) {
     std::string text = "The \"";
     text += fromUnitName;
-    text += "\" value is not a valid.";
+    text += "\" value is not valid.";
     return text;
 }
 

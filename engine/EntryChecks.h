@@ -47,7 +47,7 @@ std::string_view EntryCheckReason(EntryCheck check);
 std::string_view EntryCheckResultText(EntryCheck check);
 
 // The message for a refused value, naming the from-unit as shown:
-// The "°Celsius" value is not a valid.
+// The "°Celsius" value is not valid.
 std::string EntryRefusalText(std::string_view fromUnitName);
 
 // One value converted between two units, checked first: the one conversion step behind the

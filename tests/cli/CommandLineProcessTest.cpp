@@ -223,7 +223,7 @@ struct Failure {
 
 TEST_F(CommandLineProcessTest, FailuresSetTheExitStatusAndWriteOnlyToStandardError) {
     const Failure cases[] = {
-        {{"--convert", "-300 °C to °K"}, 1, "The \"°Celsius\" value is not a valid."},
+        {{"--convert", "-300 °C to °K"}, 1, "The \"°Celsius\" value is not valid."},
         {{"--convert", "1.5 sine of angle to degrees"}, 1, "-1.0 to +1.0"},
         {{"--convert", "90 degrees to tangent"}, 1, "tangent"},
         {{"--convert", "-5 m to ft"}, 1, "negative"},

@@ -101,7 +101,7 @@ TEST(EntryChecks, TextsShownForARefusal) {
     EXPECT_EQ(EntryCheckResultText(EntryCheck::NoTangent), "Error");
     EXPECT_EQ(EntryCheckResultText(EntryCheck::BelowAbsoluteZero), "");
     EXPECT_EQ(EntryCheckResultText(EntryCheck::Valid), "");
-    EXPECT_EQ(EntryRefusalText("°Celsius"), "The \"°Celsius\" value is not a valid.");
+    EXPECT_EQ(EntryRefusalText("°Celsius"), "The \"°Celsius\" value is not valid.");
 }
 
 // The one conversion step: the checks in their order, then the result as the window writes it;

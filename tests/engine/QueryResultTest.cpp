@@ -93,7 +93,7 @@ TEST(BeyondTheLists, ValuesInPartsAndFractions) {
         {"30° 30′ to degrees", "30.500000"},
         {"1,000 ft 6 in to ft", "1000.500000"},
         {"2 hour 30 min", "2.500000"}, // no unit to convert to: the first part's
-        {"-5 ft 3 in to in", "refused: The \"ft\" value is not a valid. (no negative values)"},
+        {"-5 ft 3 in to in", "refused: The \"ft\" value is not valid. (no negative values)"},
         {"-40 °C to °F", "-40.000000"},
         {"5 ft 3 kg to cm", "refused: \"ft\" (Length) and \"kg\" (Mass / Weight) are units of "
                             "different categories"},
@@ -126,7 +126,7 @@ TEST(BeyondTheLists, ValuesInPartsAndFractions) {
     EXPECT_EQ(resultOf("1 MPa->psi"), "145.037738");
     // A minus in front belongs to the whole value, also before a zero.
     EXPECT_EQ(resultOf("-0 ft 3 in to in"),
-              "refused: The \"ft\" value is not a valid. (no negative values)");
+              "refused: The \"ft\" value is not valid. (no negative values)");
     // A large part taken away converts as one added would.
     EXPECT_EQ(resultOf("200 ly - 106 ly to ly"), "94.000000");
 }

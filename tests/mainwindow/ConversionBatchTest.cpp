@@ -117,7 +117,7 @@ protected:
 };
 
 QString NotValid(const QString& unit) {
-    return QStringLiteral("The \"") + unit + QStringLiteral("\" value is not a valid.");
+    return QStringLiteral("The \"") + unit + QStringLiteral("\" value is not valid.");
 }
 
 } // namespace

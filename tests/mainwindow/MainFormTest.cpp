@@ -64,7 +64,7 @@ QStringList Rows(const QListWidget* list) {
 }
 
 QString NotValidText(const QString& unit) {
-    return QStringLiteral("The \"") + unit + QStringLiteral("\" value is not a valid.");
+    return QStringLiteral("The \"") + unit + QStringLiteral("\" value is not valid.");
 }
 
 class MainWindow : public ::testing::Test {

@@ -168,7 +168,7 @@ TEST_F(SettingsWindow, FilesOfOtherHandsAreTakenAsTheRulesSay) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 5000));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("The \"") + form->LabelFromUnit->text() +
-                                         QStringLiteral("\" value is not a valid."));
+                                         QStringLiteral("\" value is not valid."));
     EXPECT_EQ(form->CurrentSettings(),
               (SavedSettings{9, 2, 3, 1, 0, Spelling::Europe, true, true, u""}));
     EXPECT_TRUE(form->Mediumfontsize1->isChecked());
