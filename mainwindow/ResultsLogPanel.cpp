@@ -222,7 +222,7 @@ void ResultsLogPanel::BitBtnPrintLogClick() {
 }
 
 void ResultsLogPanel::BitBtnCopyLogToClipboardClick() {
-    CopyLinesToClipboard(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog));
+    CopyLinesToClipboard(*RichEditResultsLogCopy, LogLines(MemoResultsLog));
 }
 
 void ResultsLogPanel::BitBtnEmailLogClick() {

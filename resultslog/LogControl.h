@@ -46,8 +46,8 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
 
 // The log's lines, without the trailing empty row.
 QStringList LogLines(const QPlainTextEdit* log);
-// The lines as the control shows them, wrapped lines in their shown pieces. Save, copy and
-// print all take the log through this function.
+// The lines as the control shows them, wrapped lines in their shown pieces. Printing takes the
+// log through this function; saving, copying and mail take its lines whole.
 QStringList LinesAsDisplayed(const QPlainTextEdit* log);
 // The same, one line at a time. A line that cannot wrap in the control's width (even drawn in
 // its widest characters) is taken without laying it out, and layouts made here are dropped

@@ -360,16 +360,16 @@ TEST_F(ResultsLogCommands, OpenTakesAnExistingFileByItsOwnName) {
     EXPECT_EQ(lastNames.last(), file("plainlog"));
 }
 
-TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile) {
+TEST_F(ResultsLogCommands, SaveWritesTheLinesWholeAndAFailureKeepsTheOldFile) {
     const QString longLine = "a conversion note far too long for a single row of the results "
                              "log, so that the control shows it on several rows";
     AppendLogLines(log(), {"1 metre = 3.28 foot", longLine});
-    const QStringList shown = LinesAsDisplayed(log());
-    ASSERT_GT(shown.size(), 2);
+    ASSERT_GT(LinesAsDisplayed(log()).size(), 2);
+    const QByteArray saved = ("1 metre = 3.28 foot\r\n" + longLine + "\r\n").toUtf8();
 
     chosen = file("log");
     click(window.BitBtnSaveLogFile);
-    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(file("log.DRVH")), saved);
     EXPECT_EQ(dialogs, QList<LogFileDialog>({LogFileDialog::Save}));
 
     // Saving onto something that is not a writable file: the error box, the old file stays.
@@ -380,7 +380,7 @@ TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, platform::BoxKind::Error);
     EXPECT_TRUE(boxes.shown()[0].text.contains("folder.DRVH"));
-    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(file("log.DRVH")), saved);
 
     ClearLog(log());
     chosen = file("empty.DRVH");
@@ -388,7 +388,7 @@ TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile
     EXPECT_EQ(QFileInfo(file("empty.DRVH")).size(), 0);
 }
 
-TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection) {
+TEST_F(ResultsLogCommands, CopyTakesTheLinesPrintTheDisplayedOnesBothLeaveTheSelection) {
     const QString longLine = "a printed line far too long for a single row of the results "
                              "log, so that the control shows it on several rows";
     AppendLogLines(log(), {"one", longLine});
@@ -398,8 +398,9 @@ TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection
     log()->setTextCursor(selection);
     const QStringList shown = LinesAsDisplayed(log());
 
+    ASSERT_GT(shown.size(), 2);
     click(window.BitBtnCopyLogToClipboard);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown.join("\n") + "\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\n" + longLine + "\n");
     EXPECT_EQ(log()->textCursor().selectedText(), "ne");
 
     const QString pdf = file("log.pdf");
