@@ -99,7 +99,7 @@ void ResultsLogPanel::BitBtnCalculatorStringToLogClick() {
 
 void ResultsLogPanel::BitBtnNewLogClick() {
     if (platform::AskConfirmation(
-            QStringLiteral("Are your sure you wish to clear the results log?"))) {
+            QStringLiteral("Are you sure you wish to clear the results log?"))) {
         // The text goes into the history, packed, and Undo brings it back.
         RemoveStep(*logHistory_, MemoResultsLog, CommandName(menu_.Clearresultslog1->text()), 0,
                    LogEnd(MemoResultsLog));

@@ -147,7 +147,7 @@ TEST_F(ResultsLogCommands, ClearAsksFirstAndDeleteRemovesTheSelection) {
     click(window.BitBtnNewLog);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "Confirm");
-    EXPECT_EQ(boxes.shown()[0].text, "Are your sure you wish to clear the results log?");
+    EXPECT_EQ(boxes.shown()[0].text, "Are you sure you wish to clear the results log?");
     EXPECT_EQ(LogLines(log()).size(), 3);
 
     click(window.BitBtnDeleteLogLine); // nothing selected
