@@ -21,7 +21,21 @@ struct Machine {
     double memory = 0;
     CalcState state = CalcState::None;
     bool newEntry = false;
+    bool operandEntered = false;
     CalculatorPanel panel;
+
+    Machine(const CalculatorRegisters& registers, CalculatorPanel p)
+        : result(registers.CalculatorResult), memory(registers.CalculatorMemory),
+          state(registers.CalculatorState), newEntry(registers.CalculatorNewEntry),
+          operandEntered(registers.CalculatorOperandEntered), panel(std::move(p)) {}
+    void keepIn(CalculatorRegisters& registers, CalculatorPanel& p) {
+        registers.CalculatorResult = result;
+        registers.CalculatorMemory = memory;
+        registers.CalculatorState = state;
+        registers.CalculatorNewEntry = newEntry;
+        registers.CalculatorOperandEntered = operandEntered;
+        p = std::move(panel);
+    }
 
     void show(double v) {
         panel.display.text = CalculatorNumberText(v);
@@ -39,8 +53,23 @@ struct Machine {
 
     CalculatorNotice perform(int code, std::u16string_view ch);
     void operation(CalcState op, std::u16string_view ch);
+    void complete();
     void equals(std::u16string_view ch);
 };
+
+// The keys that put a number of the user's on the display.
+bool keysNumber(int code) {
+    switch (code) {
+    case keycode::ClearEntry:
+    case keycode::MemoryRecall:
+    case keycode::DecimalSeparator:
+    case keycode::BackSpace:
+    case keycode::Pi:
+        return true;
+    default:
+        return IsDigitKey(code);
+    }
+}
 
 CalcState operationOf(int code) {
     switch (code) {
@@ -56,6 +85,13 @@ CalcState operationOf(int code) {
 }
 
 void Machine::operation(CalcState op, std::u16string_view ch) {
+    // A second operation key with no number keyed in between corrects the first.
+    if (operationPending() && !operandEntered) {
+        panel.nextOperation = ch;
+        state = op;
+        newEntry = true;
+        return;
+    }
     bool valid = false;
     if (state == CalcState::None) {
         const double value = read(valid);
@@ -63,6 +99,9 @@ void Machine::operation(CalcState op, std::u16string_view ch) {
             result = value;
         newEntry = true;
     }
+    // Left to right, without precedence: the pending operation is done first.
+    if (operationPending())
+        complete();
     refreshHiddenLabel();
     panel.nextOperation = ch;
     state = op;
@@ -70,33 +109,40 @@ void Machine::operation(CalcState op, std::u16string_view ch) {
     if (valid)
         result = value;
     newEntry = true;
+    operandEntered = false;
+}
+
+// The pending operation over the accumulator and the number shown; the result goes to both.
+// A display that shows no number computes nothing.
+void Machine::complete() {
+    bool valid = false;
+    const double value = read(valid);
+    if (!valid)
+        return;
+    double r = value;
+    switch (state) {
+    case CalcState::Multiply:
+        r = CheckedMultiply(result, value);
+        break;
+    case CalcState::Divide:
+        r = value == 0 ? value : CheckedDivide(result, value);
+        break;
+    case CalcState::Add:
+        r = CheckedAdd(result, value);
+        break;
+    case CalcState::Subtract:
+        r = CheckedSubtract(result, value);
+        break;
+    case CalcState::None:
+    case CalcState::FunctionResult:
+        break;
+    }
+    result = r;
+    show(r);
 }
 
 void Machine::equals(std::u16string_view ch) {
-    bool valid = false;
-    const double value = read(valid);
-    if (valid) {
-        double r = value;
-        switch (state) {
-        case CalcState::Multiply:
-            r = CheckedMultiply(result, value);
-            break;
-        case CalcState::Divide:
-            r = value == 0 ? value : CheckedDivide(result, value);
-            break;
-        case CalcState::Add:
-            r = CheckedAdd(result, value);
-            break;
-        case CalcState::Subtract:
-            r = CheckedSubtract(result, value);
-            break;
-        case CalcState::None:
-        case CalcState::FunctionResult:
-            break;
-        }
-        result = r;
-        show(r);
-    }
+    complete();
     newEntry = true;
     state = CalcState::None;
     panel.nextOperation = ch;
@@ -108,6 +154,8 @@ CalculatorNotice Machine::perform(int code, std::u16string_view ch) {
         panel.display = EntryField{};
         newEntry = false;
     }
+    if (keysNumber(code))
+        operandEntered = true;
 
     bool valid = false;
     switch (code) {
@@ -219,15 +267,33 @@ std::u16string CalculatorNumberText(double value) {
 
 CalculatorNotice Perform_ImageClickResponse(CalculatorRegisters& registers, CalculatorPanel& panel,
                                             int The_key_Code, std::u16string_view ch) {
-    Machine machine{registers.CalculatorResult, registers.CalculatorMemory,
-                    registers.CalculatorState, registers.CalculatorNewEntry, panel};
+    Machine machine(registers, panel);
     const CalculatorNotice notice = machine.perform(The_key_Code, ch);
-    registers.CalculatorResult = machine.result;
-    registers.CalculatorMemory = machine.memory;
-    registers.CalculatorState = machine.state;
-    registers.CalculatorNewEntry = machine.newEntry;
-    panel = std::move(machine.panel);
+    machine.keepIn(registers, panel);
     return notice;
+}
+
+std::optional<double> CalculatorHandBack(CalculatorRegisters& registers, CalculatorPanel& panel,
+                                         CalculatorNotice& notice) {
+    Machine machine(registers, panel);
+    if (machine.operationPending())
+        machine.equals(u"=");
+    std::optional<double> value;
+    if (machine.panel.display.text == CalculatorNumberText(machine.result)) {
+        value = machine.result; // all its digits, and in exponent form too
+    } else {
+        bool valid = false;
+        const double shown = machine.read(valid);
+        if (valid)
+            value = shown;
+    }
+    if (value) {
+        machine.result = *value;
+        machine.refreshHiddenLabel();
+    }
+    notice = value ? CalculatorNotice::None : CalculatorNotice::NoNumberToHandBack;
+    machine.keepIn(registers, panel);
+    return value;
 }
 
 void InsertCharIn_EditInput(EntryField& display, std::u16string_view s) {

@@ -6,6 +6,7 @@
 
 #include "NumericEntry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct CalculatorRegisters {
     double CalculatorMemory = 0; // shown in the memory field, kept in mem.dat
     CalcState CalculatorState = CalcState::None;
     bool CalculatorNewEntry = false; // the next digit key starts a new number
+    // A number has been keyed, typed or recalled since the last operation key. Without one, a
+    // further operation key only replaces the pending operation.
+    bool CalculatorOperandEntered = false;
 };
 
 // The texts the calculator's controls show.
@@ -32,9 +36,11 @@ struct CalculatorPanel {
 };
 
 // A message the window has to show after a key.
-enum class CalculatorNotice { None, NoSquareRoot };
+enum class CalculatorNotice { None, NoSquareRoot, NoNumberToHandBack };
 inline constexpr std::u16string_view NoSquareRootMessage =
     u"A negative number does not have a square root.";
+inline constexpr std::u16string_view NoNumberToHandBackMessage =
+    u"The display does not show a number, so there is nothing to hand back.";
 
 // The calculator number format (15 significant digits, no trailing zeros; "1E20",
 // "1.5E-7"), with the locale separator.
@@ -46,6 +52,13 @@ std::u16string CalculatorNumberText(double value);
 // leaves the registers and the panel as they were.
 CalculatorNotice Perform_ImageClickResponse(CalculatorRegisters& registers, CalculatorPanel& panel,
                                             int The_key_Code, std::u16string_view ch);
+
+// OK: completes a pending operation as "=" does, then takes what the display shows as the
+// accumulator and hands it back. A display that shows no number hands back nothing (the
+// notice says why); the accumulator's own text (such as "1E20") is handed back whole.
+// Overflow while completing raises OverflowError and changes nothing.
+std::optional<double> CalculatorHandBack(CalculatorRegisters& registers, CalculatorPanel& panel,
+                                         CalculatorNotice& notice);
 
 // Inserts s at the caret (in front of any selection) and moves the caret behind it.
 void InsertCharIn_EditInput(EntryField& display, std::u16string_view s);

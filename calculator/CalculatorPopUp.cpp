@@ -249,8 +249,22 @@ void TFormCalculatorPopUp::ImageKeyPadMouseDown(Qt::MouseButton, int x, int y) {
 }
 
 void TFormCalculatorPopUp::ImageOKbuttonMouseDown(Qt::MouseButton, int, int) {
-    CalculatorAccepted =
-        CalculatorState == CalcState::None || CalculatorState == CalcState::FunctionResult;
+    CalculatorPanel p = panel();
+    CalculatorNotice notice = CalculatorNotice::None;
+    std::optional<double> value;
+    bool done = false;
+    platform::RunReported([&] {
+        value = CalculatorHandBack(*this, p, notice);
+        done = true;
+    });
+    if (!done)
+        return;
+    setPanel(p);
+    if (!value) {
+        platform::ShowInformation(platform::ToQString(NoNumberToHandBackMessage));
+        return;
+    }
+    CalculatorAccepted = true;
     close();
 }
 
@@ -270,6 +284,8 @@ void TFormCalculatorPopUp::RightEditInputDisplayKeyPress(QChar& key) {
     }
     FilterNumericKey(RightEditInputDisplay, key, false, DisplayPreDecimalLimit,
                      DisplayPostDecimalLimit);
+    if (!key.isNull())
+        CalculatorOperandEntered = true;
 }
 
 bool TFormCalculatorPopUp::RightEditInputDisplayPaste(const QString& text) {
@@ -285,6 +301,8 @@ bool TFormCalculatorPopUp::RightEditInputDisplayPaste(const QString& text) {
         CalculatorNewEntry = false;
     else if (fresh)
         RightEditInputDisplay->setText(before);
+    if (taken)
+        CalculatorOperandEntered = true;
     return taken;
 }
 

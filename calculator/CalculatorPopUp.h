@@ -26,8 +26,8 @@ class TFormCalculatorPopUp : public QDialog, public CalculatorRegisters {
 public:
     explicit TFormCalculatorPopUp(QWidget* owner = nullptr);
 
-    // False whenever the window is shown; true once it is closed with OK while no operation
-    // is pending: CalculatorResult is then the result.
+    // False whenever the window is shown; true once it is closed with OK: CalculatorResult is
+    // then what the display showed, a pending operation completed first.
     bool CalculatorAccepted = false;
     // The result of the last session: CalculatorResult when it was accepted, else nothing.
     std::optional<double> AcceptedResult() const;
@@ -90,8 +90,8 @@ TFormCalculatorPopUp* FormCalculatorPopUp();
 void CreateFormCalculatorPopUp(QWidget* owner = nullptr);
 
 // Shows the calculator modally at (x, y) (a negative x centres it) and returns when it has
-// closed, with mem.dat written: the result when the user closed it with OK and no operation
-// pending, nothing when the calculator was cancelled.
+// closed, with mem.dat written: the number the display showed when the user closed it with OK,
+// nothing when the calculator was cancelled.
 std::optional<double> openCalculator(int x, int y);
 
 // The text of a result for entry fields and the results log: 8 decimals at most, trailing

@@ -171,6 +171,13 @@ void TFormDravenholm::showEvent(QShowEvent* event) {
 }
 
 void TFormDravenholm::closeEvent(QCloseEvent* event) {
+    // A failure while asking or saving keeps the window, and with it the log.
+    bool mayClose = false;
+    platform::RunReported([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     platform::RunReported([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }

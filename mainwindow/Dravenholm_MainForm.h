@@ -19,6 +19,7 @@
 #include "MainMenuActions.h"
 #include "ResultsLogPanel.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 
 #include <vector>
@@ -65,7 +66,14 @@ public:
     // --- Handlers and commands that other windows and the tests call ------------------------
     void FormCreate();
     void FormShow();
+    // Before the window closes: false keeps it open (the user kept an unsaved log).
+    bool FormCloseQuery();
     void FormClose();
+    // The desktop session ends: with `mayAsk`, the closing question is asked now, its answer
+    // holds for the closing that follows, and false (Cancel) asks the desktop not to log out.
+    // Without it nothing is asked, saved or waited for, and the closing that follows asks
+    // nothing either.
+    bool CommitSessionData(bool mayAsk);
     void Exit1Click();
     void SetSpelling(Spelling spelling);
     void Englishspelling1Click();
@@ -133,6 +141,9 @@ private:
     void Quickconvert1Click();
     void Findunit1Click();
     QString pendingQuickConvert_;
+    // Until then a closing asks nothing: the desktop is ending the session and let no one ask.
+    // A logout the desktop gives up after all leaves the question off for this long only.
+    QDeadlineTimer closeUnasked_{0};
     QTimer* quickConvertLater_ = nullptr;
 
     // --- Help, About and links (LinkCommands.cpp) -------------------------------------------

@@ -11,6 +11,7 @@
 #include "MainFormAccessibility.h"
 #include "Picture.h"
 #include "RightEdit.h"
+#include "SessionEnd.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,6 +141,12 @@ TFormDravenholm::TFormDravenholm(QWidget* parent)
     qApp->installEventFilter(this);
     FormCreate();
     LoadExtraOptions();
+    // A failure while saving at logout keeps the session: the log is still unsaved.
+    platform::OnSessionEnding(this, [this](bool mayAsk) {
+        bool goOn = !mayAsk;
+        platform::RunReported([&] { goOn = CommitSessionData(mayAsk); });
+        return goOn;
+    });
 }
 
 TFormDravenholm::~TFormDravenholm() {
@@ -483,6 +490,9 @@ void MainMenuActions::CreateMenus(QMenuBar* bar) {
     Convertwhiletyping1 =
         AddItem(Settings1, "Convertwhiletyping1", QStringLiteral("Convert while typing"));
     Convertwhiletyping1->setCheckable(true);
+    Asktosaveresultslog1 = AddItem(Settings1, "Asktosaveresultslog1",
+                                   QStringLiteral("Ask to save the results log when closing"));
+    Asktosaveresultslog1->setCheckable(true);
     for (QAction* item : {Smallfontsize1, Mediumfontsize1, Largefontsize1, Usethousandsseparator1,
                           Scientificformat1, Englishspelling1, USAspelling1})
         item->setCheckable(true);
@@ -615,6 +625,7 @@ void TFormDravenholm::connectHandlers() {
         {Swapunits1, [this] { Swapunits1Click(); }},
         {Copyresult1, [this] { Copyresult1Click(); }},
         {Convertwhiletyping1, [this] { Convertwhiletyping1Click(); }},
+        {Asktosaveresultslog1, [this] { SaveExtraOptions(); }},
         {Contents1, [this] { Contents1Click(); }},
         {Index1, [this] { Index1Click(); }},
         {About1, [this] { About1Click(); }},

@@ -218,6 +218,7 @@ void MakeMainWindowAccessible(TFormDravenholm& form) {
         {form.USAspelling1, 'U'},
         {form.Restoredefaultsettings1, 'R'},
         {form.Convertwhiletyping1, 'w'},
+        {form.Asktosaveresultslog1, 'k'},
         {form.Contents1, 'C'},
         {form.Index1, 'I'},
         {form.About1, 'A'},

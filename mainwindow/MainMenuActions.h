@@ -53,6 +53,7 @@ struct MainMenuActions {
     QAction* Restoredefaultsettings1 = nullptr;
     QAction* N9 = nullptr;
     QAction* Convertwhiletyping1 = nullptr;
+    QAction* Asktosaveresultslog1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* Index1 = nullptr;

@@ -1,6 +1,6 @@
 // The window's commands that span its parts: the quick-convert pop-up and find unit, which set
-// the conversion part and write to the log, Add to Results Log, and the convert-while-typing
-// option kept beside the settings file.
+// the conversion part and write to the log, Add to Results Log, and the options kept beside the
+// settings file (convert while typing, the question about an unsaved log at closing).
 #include "Dravenholm_MainForm.h"
 
 #include "CurrentSpelling.h"
@@ -22,6 +22,7 @@ namespace {
 
 const char* const OptionsFileName = "DravenholmOptions.ini";
 const char* const ConvertWhileTypingKey = "ConvertWhileTyping";
+const char* const AskToSaveLogKey = "AskToSaveResultsLog";
 } // namespace
 
 void TFormDravenholm::Quickconvert1Click() {
@@ -85,12 +86,15 @@ void TFormDravenholm::LoadExtraOptions() {
                             QSettings::IniFormat);
     Convertwhiletyping1->setChecked(
         options.value(QString::fromLatin1(ConvertWhileTypingKey), false).toBool());
+    Asktosaveresultslog1->setChecked(
+        options.value(QString::fromLatin1(AskToSaveLogKey), true).toBool());
 }
 
 void TFormDravenholm::SaveExtraOptions() const {
     QSettings options(platform::DataFilePath(QString::fromLatin1(OptionsFileName)),
                       QSettings::IniFormat);
     options.setValue(QString::fromLatin1(ConvertWhileTypingKey), Convertwhiletyping1->isChecked());
+    options.setValue(QString::fromLatin1(AskToSaveLogKey), Asktosaveresultslog1->isChecked());
 }
 
 void TFormDravenholm::BitBtnAddToResultsLogClick() {

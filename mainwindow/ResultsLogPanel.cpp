@@ -99,11 +99,12 @@ void ResultsLogPanel::BitBtnCalculatorStringToLogClick() {
 
 void ResultsLogPanel::BitBtnNewLogClick() {
     if (platform::AskConfirmation(
-            QStringLiteral("Are your sure you wish to clear the results log?"))) {
+            QStringLiteral("Are you sure you wish to clear the results log?"))) {
         // The text goes into the history, packed, and Undo brings it back.
         RemoveStep(*logHistory_, MemoResultsLog, CommandName(menu_.Clearresultslog1->text()), 0,
                    LogEnd(MemoResultsLog));
         ClearLog(MemoResultsLog);
+        keptLines_ = LogLinesDigest(MemoResultsLog);
         UpdateUndoItems();
     }
 }
@@ -147,10 +148,15 @@ void ResultsLogPanel::BitBtnOpenLogFileClick() {
     if (!text)
         return;
     // One step that only says where the file's lines begin: Undo takes them off the end.
-    appendToLog(CommandName(menu_.Openresultslogfile1->text()), [&] {
+    const bool intoEmptyLog = LogEnd(MemoResultsLog) == 0;
+    const bool opened = appendToLog(CommandName(menu_.Openresultslogfile1->text()), [&] {
         return AppendLogText(MemoResultsLog, text->joinedLines, text->lineCount,
                              progress.phase(30, 100));
     });
+    // The log is the file only when the file went into an empty log; added to other lines,
+    // the whole is in no file.
+    if (opened)
+        keptLines_ = intoEmptyLog ? std::optional(LogLinesDigest(MemoResultsLog)) : std::nullopt;
     // The text of the program's files ends at a byte 26 (Ctrl+Z): what follows it is not read,
     // and a save over the file would leave it out. Say so, so that saving is a choice.
     if (text->bytesNotRead > 0)
@@ -162,12 +168,42 @@ void ResultsLogPanel::BitBtnOpenLogFileClick() {
 }
 
 void ResultsLogPanel::BitBtnSaveLogFileClick() {
+    SaveLogToChosenFile();
+}
+
+bool ResultsLogPanel::SaveLogToChosenFile() {
     const QString file = ChooseLogFile(LogFileDialog::Save, window_, SaveDialog1);
     if (file.isEmpty())
-        return;
+        return false;
     // Cancel keeps the earlier file as it was.
     LogProgressDialog progress(window_, QStringLiteral("Saving the results log file..."));
-    SaveLogFile(file, MemoResultsLog, progress.phase(0, 100));
+    if (!SaveLogFile(file, MemoResultsLog, progress.phase(0, 100)))
+        return false;
+    keptLines_ = LogLinesDigest(MemoResultsLog);
+    return true;
+}
+
+bool ResultsLogPanel::LogChangedSinceKept() const {
+    if (LogEnd(MemoResultsLog) == 0)
+        return false;
+    return !keptLines_ || *keptLines_ != LogLinesDigest(MemoResultsLog);
+}
+
+void ResultsLogPanel::KeepLogAsItIs() {
+    keptLines_ = LogLinesDigest(MemoResultsLog);
+}
+
+bool ResultsLogPanel::SaveChangedLogBeforeClosing() {
+    if (!LogChangedSinceKept())
+        return true;
+    switch (platform::AskSaveChanges(QStringLiteral("Save changes to the results log?"))) {
+    case platform::BoxAnswer::Save:
+        return SaveLogToChosenFile();
+    case platform::BoxAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ResultsLogPanel::BitBtnPrintLogClick() {
@@ -186,7 +222,7 @@ void ResultsLogPanel::BitBtnPrintLogClick() {
 }
 
 void ResultsLogPanel::BitBtnCopyLogToClipboardClick() {
-    CopyLinesToClipboard(*RichEditResultsLogCopy, LinesAsDisplayed(MemoResultsLog));
+    CopyLinesToClipboard(*RichEditResultsLogCopy, LogLines(MemoResultsLog));
 }
 
 void ResultsLogPanel::BitBtnEmailLogClick() {

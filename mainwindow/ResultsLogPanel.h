@@ -4,11 +4,13 @@
 //   ResultsLogPanel.cpp            the commands and their history
 //   Dravenholm_MainFormBuild.cpp   the controls and their layout
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFileDialog;
 class QFrame;
@@ -75,6 +77,18 @@ protected:
     // The Undo and Redo items' texts ("Undo Clear Results log") and whether they are enabled.
     void UpdateUndoItems();
 
+    // Asks for a file and saves the log in it; true once it is saved.
+    bool SaveLogToChosenFile();
+    // True when the log holds lines that are not those last saved, opened into an empty log,
+    // or left by clearing it.
+    bool LogChangedSinceKept() const;
+    // Before the window closes: asks "Save changes to the results log?" when the log has
+    // changed. Save goes through the Save dialog. True when the window may close (saved,
+    // discarded, or nothing to ask); false on Cancel, here or in the Save dialog.
+    bool SaveChangedLogBeforeClosing();
+    // The log as it stands needs no question at closing (the user has answered for it).
+    void KeepLogAsItIs();
+
     // Runs a command that appends to the log as one step of its history.
     bool appendToLog(const QString& name, const std::function<bool()>& append);
     void appendToLog(const QString& name, const QStringList& lines);
@@ -89,6 +103,9 @@ private:
     QPrintDialog* PrintDialog1 = nullptr;            // made by the print command on first use
     // The log's Undo and Redo history; the log control's document keeps none of its own.
     std::unique_ptr<resultslog::LogHistory> logHistory_;
+    // The fingerprint of the lines last saved, opened into an empty log or left by clearing;
+    // nothing while no such lines are known.
+    std::optional<QByteArray> keptLines_;
 };
 
 } // namespace dravenholm

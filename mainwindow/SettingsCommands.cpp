@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace dravenholm {
@@ -105,6 +106,26 @@ SavedSettings TFormDravenholm::CurrentSettings() const {
     settings.scientific = Scientificformat1->isChecked();
     settings.value = platform::ToU16String(platform::FromUtf8(Conversion().entry()));
     return settings;
+}
+
+bool TFormDravenholm::FormCloseQuery() {
+    if (!closeUnasked_.hasExpired() || !Asktosaveresultslog1->isChecked())
+        return true;
+    return SaveChangedLogBeforeClosing();
+}
+
+bool TFormDravenholm::CommitSessionData(bool mayAsk) {
+    if (!mayAsk) {
+        // Long enough for the desktop to end the program; nothing is saved unasked.
+        closeUnasked_.setRemainingTime(std::chrono::minutes(2));
+        return true;
+    }
+    // Saved or discarded, the answer holds for this log when the desktop then closes the
+    // window; a log changed after a logout that did not happen is asked about again.
+    const bool goOn = FormCloseQuery();
+    if (goOn)
+        KeepLogAsItIs();
+    return goOn;
 }
 
 void TFormDravenholm::FormClose() {

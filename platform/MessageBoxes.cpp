@@ -57,7 +57,9 @@ public:
     }
 
     bool holds(const BoxRequest& request) const {
-        return request.kind != BoxKind::Confirmation && capturing_ && window_;
+        const bool question =
+            request.kind == BoxKind::Confirmation || request.kind == BoxKind::SaveChanges;
+        return !question && capturing_ && window_;
     }
     // No more boxes are taken in; those taken wait for the window, if there are any.
     void endCapture() {
@@ -133,10 +135,20 @@ BoxAnswer ask(const BoxRequest& request, QWidget* parent) {
         box.setIcon(QMessageBox::Critical);
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    case BoxKind::SaveChanges:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     const int result = box.exec();
     if (request.kind == BoxKind::Confirmation)
         return result == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+    if (request.kind == BoxKind::SaveChanges)
+        return result == QMessageBox::Save      ? BoxAnswer::Save
+               : result == QMessageBox::Discard ? BoxAnswer::Discard
+                                                : BoxAnswer::Cancel;
     return BoxAnswer::Ok;
 }
 
@@ -164,6 +176,11 @@ void ShowInformation(const QString& text) {
 
 bool AskConfirmation(const QString& text) {
     return ask({BoxKind::Confirmation, QStringLiteral("Confirm"), text}) == BoxAnswer::Yes;
+}
+
+BoxAnswer AskSaveChanges(const QString& text) {
+    const BoxAnswer answer = ask({BoxKind::SaveChanges, QStringLiteral("Confirm"), text});
+    return answer == BoxAnswer::Save || answer == BoxAnswer::Discard ? answer : BoxAnswer::Cancel;
 }
 
 void ShowError(const QString& text, const QString& title) {

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace dravenholm::platform {
 
-enum class BoxKind { Information, Confirmation, Error };
-enum class BoxAnswer { Ok, Yes, No };
+enum class BoxKind { Information, Confirmation, Error, SaveChanges };
+enum class BoxAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct BoxRequest {
     BoxKind kind;
@@ -28,6 +28,9 @@ using BoxHandler = std::function<BoxAnswer(const BoxRequest&)>;
 void ShowInformation(const QString& text);
 // Confirmation box: title "Confirm", buttons Yes and No. True on Yes.
 bool AskConfirmation(const QString& text);
+// Question before unsaved work is closed: title "Confirm", buttons Save, Discard and Cancel
+// (Esc and the title bar's close button are Cancel). Save, Discard or Cancel.
+BoxAnswer AskSaveChanges(const QString& text);
 // Error box with the given title (the program's name when none is given), one "OK" button.
 void ShowError(const QString& text, const QString& title = QString());
 

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -342,6 +343,39 @@ QStringList LinesAsDisplayed(const QPlainTextEdit* log) {
     QStringList lines;
     ForEachLineAsDisplayed(log, [&](const QString& line) { lines.push_back(line); });
     return lines;
+}
+
+bool ForEachLogLine(const QPlainTextEdit* log, const std::function<void(const QString& line)>& take,
+                    const LogProgress& progress) {
+    const QTextDocument* document = log->document();
+    const qint64 total = document->characterCount();
+    int sinceProgress = 0;
+    bool stopped = false;
+    forEachLineBlock(document, [&](const QTextBlock& block) {
+        if (stopped)
+            return;
+        take(OriginalBlockText(block));
+        if (progress && ++sinceProgress == 4096) {
+            sinceProgress = 0;
+            stopped = !progress(block.position(), total);
+        }
+    });
+    return !stopped;
+}
+
+QByteArray LogLinesDigest(const QPlainTextEdit* log) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 count = 0;
+    ForEachLogLine(log, [&](const QString& line) {
+        // Each line with its length in front, so that no two logs hash alike by their breaks.
+        const qint64 length = line.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&length), sizeof length));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(line.constData()),
+                                    line.size() * qsizetype(sizeof(QChar))));
+        ++count;
+    });
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&count), sizeof count));
+    return hash.result();
 }
 
 QString LogText(const QPlainTextEdit* log) {

@@ -11,6 +11,7 @@
 // break, so the text ends with one and the control shows an empty last row where the next
 // line will go. That trailing empty row is not a line of the log.
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -45,8 +46,8 @@ bool AppendLogText(QPlainTextEdit* log, const QString& joinedLines, qsizetype li
 
 // The log's lines, without the trailing empty row.
 QStringList LogLines(const QPlainTextEdit* log);
-// The lines as the control shows them, wrapped lines in their shown pieces. Save, copy and
-// print all take the log through this function.
+// The lines as the control shows them, wrapped lines in their shown pieces. Printing takes the
+// log through this function; saving, copying and mail take its lines whole.
 QStringList LinesAsDisplayed(const QPlainTextEdit* log);
 // The same, one line at a time. A line that cannot wrap in the control's width (even drawn in
 // its widest characters) is taken without laying it out, and layouts made here are dropped
@@ -54,6 +55,14 @@ QStringList LinesAsDisplayed(const QPlainTextEdit* log);
 bool ForEachLineAsDisplayed(const QPlainTextEdit* log,
                             const std::function<void(const QString& line)>& take,
                             const LogProgress& progress = {});
+
+// The log's lines one at a time, as they are (a long line whole, however it is shown). False
+// when the progress asked to stop.
+bool ForEachLogLine(const QPlainTextEdit* log, const std::function<void(const QString& line)>& take,
+                    const LogProgress& progress = {});
+// A fingerprint of the log's lines: equal for two logs with the same lines, and in practice
+// only for those.
+QByteArray LogLinesDigest(const QPlainTextEdit* log);
 
 // The whole text, lines joined by CR LF (ending in CR LF after an appended line).
 QString LogText(const QPlainTextEdit* log);

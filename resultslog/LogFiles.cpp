@@ -136,7 +136,7 @@ void WriteLogFile(const QString& path, const QStringList& lines) {
 bool SaveLogFile(const QString& path, const QPlainTextEdit* log, const LogProgress& progress) {
     checkSaveTarget(path);
     BufferedLogWriter writer(path);
-    const bool completed = ForEachLineAsDisplayed(
+    const bool completed = ForEachLogLine(
         log, [&](const QString& line) { writer.line(line); }, progress);
     if (!completed) {
         writer.cancel();

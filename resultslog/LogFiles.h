@@ -40,8 +40,9 @@ QStringList ReadLogFile(const QString& path);
 // Writes the lines, each followed by CR LF. An existing file is replaced only once the new
 // content is completely on disk, so a failed save leaves it as it was.
 void WriteLogFile(const QString& path, const QStringList& lines);
-// Writes the log's lines as displayed, the same way, without gathering them first. False when
-// the progress asked to stop; the earlier file is then as it was.
+// Writes the log's lines, the same way, without gathering them first: a long line whole,
+// however wide the window shows it. False when the progress asked to stop; the earlier file is
+// then as it was.
 bool SaveLogFile(const QString& path, const QPlainTextEdit* log, const LogProgress& progress = {});
 
 } // namespace dravenholm::resultslog

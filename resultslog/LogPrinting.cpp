@@ -121,12 +121,12 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
     return PrintDocument(copy, printer, progress);
 }
 
-bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines) {
-    FillDocument(copy, displayedLines, LogPrintFont());
-    if (displayedLines.isEmpty())
+bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& lines) {
+    FillDocument(copy, lines, LogPrintFont());
+    if (lines.isEmpty())
         return false;
     QString text;
-    for (const QString& line : displayedLines)
+    for (const QString& line : lines)
         text += line + QLatin1Char('\n');
     platform::SetClipboardText(text, copy.toHtml());
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Printing the results log and copying it to the clipboard. Both build a hidden copy of the
-// log's lines (as displayed) in a text document and act on that copy, so the visible log,
-// its selection and its caret are never touched.
+// log's lines (as displayed for printing, whole for copying) in a text document and act on that
+// copy, so the visible log, its selection and its caret are never touched.
 
 #include "LogControl.h"
 #include "ScopedSeam.h"
@@ -64,6 +64,6 @@ bool PrintLog(QTextDocument& copy, const QStringList& displayedLines, QWidget* p
 
 // The copy command: the lines as plain text and as rich text in the log's font, one paragraph
 // per line. Without lines the clipboard is left alone. True when something was copied.
-bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& displayedLines);
+bool CopyLinesToClipboard(QTextDocument& copy, const QStringList& lines);
 
 } // namespace dravenholm::resultslog

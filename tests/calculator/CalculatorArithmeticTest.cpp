@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,12 +73,25 @@ struct SequenceCase {
 TEST(CalculatorArithmetic, KeySequences) {
     using S = CalcState;
     const SequenceCase cases[] = {
-        {"5", "5", 0, S::None}, // never completed: OK would hand back 0
+        {"5", "5", 0, S::None}, // not yet in the accumulator; OK reads the display
         {"5 =", "5", 5, S::None},
         {"2 + 3 =", "5", 5, S::None},
         {"2 + 3 = =", "5", 5, S::None}, // "=" does not repeat the operation
-        {"2 + 3 + 4 =", "7", 7, S::None},
         {"2 +", "2", 2, S::Add},
+        // A chain: each operation key completes the pending one first, left to right.
+        {"2 + 3 + 4 =", "9", 9, S::None},
+        {"5 x 1 2 + 3 =", "63", 63, S::None},
+        {"2 + 3 x 4 =", "20", 20, S::None}, // no precedence
+        {"5 x 1 2 +", "60", 60, S::Add},
+        {"1 / 3 x 3 =", "0.999999999999999", 0.999999999999999, S::None},
+        {"6 / 0 + 2 =", "2", 2, S::None},
+        {"2 x Pi + 1 =", "7.28318530717958", 7.28318530717958, S::None},
+        {"4 x MR + 1 =", "1", 1, S::None}, // MR keys in the memory (0)
+        // A further operation key with no number keyed in between only replaces the first.
+        {"5 x + 3 =", "8", 8, S::None},
+        {"5 x + - / 5 =", "1", 1, S::None},
+        {"5 x MS + 3 =", "8", 8, S::None}, // a memory store keys in no number
+        {"9 - 4 = - 1 =", "4", 4, S::None},
         {"7 x CE 3 =", "21", 21, S::None},
         {"9 - 4 =", "5", 5, S::None},
         {"8 / 0 =", "0", 0, S::None},
@@ -161,11 +175,56 @@ TEST(CalculatorArithmetic, LabelsFollowTheKeys) {
     EXPECT_EQ(calc.panel.nextOperation, u"");
     calc.pressAll("x");
     EXPECT_EQ(calc.panel.nextOperation, u"x");
-    EXPECT_EQ(calc.panel.currentValue, u"2"); // refreshed before the new operand is taken
-    EXPECT_EQ(calc.CalculatorResult, 3);
+    EXPECT_EQ(calc.panel.currentValue, u"5"); // 2 + 3 was completed by x
+    EXPECT_EQ(calc.CalculatorResult, 5);
+    calc.pressAll("/");
+    EXPECT_EQ(calc.panel.nextOperation, u"/"); // the sign follows a replaced operation
     calc.pressAll("4 =");
     EXPECT_EQ(calc.panel.nextOperation, u"=");
-    EXPECT_EQ(calc.panel.currentValue, u"12");
+    EXPECT_EQ(calc.panel.currentValue, u"1.25");
+}
+
+// What OK hands back after these keys: what the display shows, a pending operation completed
+// first as "=" would.
+TEST(CalculatorArithmetic, OkHandsBackWhatTheDisplayShows) {
+    ScopedNumberFormat format({u'.', u','});
+    const struct {
+        const char* keys;
+        const char16_t* display; // put in place of the display after the keys, when given
+        std::optional<double> handedBack;
+        const char* shown; // the display afterwards
+    } cases[] = {
+        {"7 5", nullptr, 75, "75"},
+        {"4 MS C MR", nullptr, 4, "4"},
+        {"2 + 3", nullptr, 5, "5"},
+        {"2 +", nullptr, 4, "4"}, // as "=" would: 2 + 2
+        {"5 x 1 2 + 3", nullptr, 63, "63"},
+        {"5 = +/-", nullptr, -5, "-5"},
+        {"9 SR", nullptr, 3, "3"},
+        {"1 / 3", nullptr, 1.0 / 3, "0.333333333333333"}, // the accumulator, all its digits
+        {"1 0 0 0 0 0 0 0 0 0 0 x", nullptr, 1e20, "1E20"},
+        {"0", nullptr, 0, "0"},
+        {"5", u"", std::nullopt, ""},
+        {"5", u"-", std::nullopt, "-"},
+        {"2 +", u"-", std::nullopt, "-"},     // "=" computes nothing either
+        {"5", u"1E20", std::nullopt, "1E20"}, // not the accumulator: no number the reader takes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Calculator calc;
+        calc.pressAll(c.keys);
+        if (c.display)
+            calc.panel.display = {c.display, 0};
+        CalculatorNotice notice = CalculatorNotice::None;
+        const std::optional<double> value = CalculatorHandBack(calc, calc.panel, notice);
+        EXPECT_EQ(value, c.handedBack);
+        EXPECT_EQ(narrow(calc.panel.display.text), c.shown);
+        EXPECT_EQ(notice, value ? CalculatorNotice::None : CalculatorNotice::NoNumberToHandBack);
+        EXPECT_NE(calc.CalculatorState, CalcState::Add); // a pending operation is done with
+        if (value) {
+            EXPECT_EQ(calc.CalculatorResult, *value);
+        }
+    }
 }
 
 TEST(CalculatorArithmetic, SquareRootOfNoNumberOrANegativeOne) {

@@ -107,18 +107,20 @@ TEST_F(CalculatorWindow, PlacedWhereAskedButAlwaysInsideTheScreensFreeArea) {
     }
 }
 
-TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
+TEST_F(CalculatorWindow, OkHandsBackWhatTheDisplayShows) {
     const struct {
         const char* keys;
         Closing closing;
         bool accepted;
         double result;
     } cases[] = {
-        {"5", Closing::Ok, true, 0}, // the typed number was never completed
+        {"7 5", Closing::Ok, true, 75},
         {"5 =", Closing::Ok, true, 5},
-        {"2 +", Closing::Ok, false, 2},
+        {"4 MS C MR", Closing::Ok, true, 4},
+        {"2 +", Closing::Ok, true, 4}, // completed as "=" would
+        {"5 x 1 2 + 3", Closing::Ok, true, 63},
         {"9 SR", Closing::SignOutline, true, 3},
-        {"5 = +/-", Closing::Ok, true, 5},
+        {"5 = +/-", Closing::Ok, true, -5},
         {"5 =", Closing::CloseBox, false, 5},
     };
     for (const auto& c : cases) {
@@ -144,6 +146,30 @@ TEST_F(CalculatorWindow, OnlyOkWithNoPendingOperationAccepts) {
         EXPECT_EQ(form_->CalculatorResult, c.result);
         EXPECT_TRUE(QFile::exists(memoryFile())); // every closing writes the memory
     }
+}
+
+TEST_F(CalculatorWindow, OkWithNoNumberShownSaysWhyAndStaysOpen) {
+    open();
+    pressAll(QStringLiteral("2 +"));
+    // Typed keys: a number started and rubbed out again leaves the display empty.
+    QTest::keyClick(form_->RightEditInputDisplay, Qt::Key_7);
+    QTest::keyClick(form_->RightEditInputDisplay, Qt::Key_Backspace);
+    ASSERT_EQ(display(), "");
+    boxes_.expect();
+    QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].kind, BoxKind::Information);
+    EXPECT_EQ(boxes_.shown()[0].text,
+              QString::fromStdU16String(std::u16string(NoNumberToHandBackMessage)));
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->CalculatorAccepted);
+
+    // A typed number after an operation key makes the next one complete it.
+    QTest::keyClicks(form_->RightEditInputDisplay, QStringLiteral("3*4"));
+    QTest::mouseClick(form_->ImageOKbutton, Qt::LeftButton);
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(form_->CalculatorAccepted);
+    EXPECT_EQ(form_->CalculatorResult, 12);
 }
 
 TEST_F(CalculatorWindow, KeypadPressesByPosition) {
@@ -483,7 +509,7 @@ TEST_F(CalculatorWindow, OpenCalculatorHandsBackNothingUnlessAccepted) {
     const struct {
         const char* keys;
         Closing closing;
-    } cases[] = {{"2 +", Closing::Ok}, {"5 =", Closing::CloseBox}};
+    } cases[] = {{"2 +", Closing::CloseBox}, {"5 =", Closing::CloseBox}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         QTimer::singleShot(0, form_, [&] {

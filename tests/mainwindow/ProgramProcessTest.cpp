@@ -317,6 +317,13 @@ TEST_F(ProgramProcessTest, EveryFocusChainKeyInEveryPopUpLeavesTheProgramRunning
         // order until chosen), result units, fraction, the two check boxes, the two buttons.
         {"Conversion table", {}, {"ctrl+t"}, 10, {"space", "Return", "Escape"}},
     };
+    // The pop-ups' keys add lines to the results log; the question about them at closing has
+    // tests of its own, and here the program is to end at the close alone.
+    {
+        QFile options(folder_.filePath(QStringLiteral("DravenholmOptions.ini")));
+        ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+        options.write("[General]\nAskToSaveResultsLog=false\n");
+    }
     const auto pressEveryKey = [&](const PopUp& popUp) {
         auto program = start();
         // How the program stands, and the start of what it wrote to its error output (where a

@@ -147,7 +147,7 @@ TEST_F(ResultsLogCommands, ClearAsksFirstAndDeleteRemovesTheSelection) {
     click(window.BitBtnNewLog);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "Confirm");
-    EXPECT_EQ(boxes.shown()[0].text, "Are your sure you wish to clear the results log?");
+    EXPECT_EQ(boxes.shown()[0].text, "Are you sure you wish to clear the results log?");
     EXPECT_EQ(LogLines(log()).size(), 3);
 
     click(window.BitBtnDeleteLogLine); // nothing selected
@@ -360,16 +360,16 @@ TEST_F(ResultsLogCommands, OpenTakesAnExistingFileByItsOwnName) {
     EXPECT_EQ(lastNames.last(), file("plainlog"));
 }
 
-TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile) {
+TEST_F(ResultsLogCommands, SaveWritesTheLinesWholeAndAFailureKeepsTheOldFile) {
     const QString longLine = "a conversion note far too long for a single row of the results "
                              "log, so that the control shows it on several rows";
     AppendLogLines(log(), {"1 metre = 3.28 foot", longLine});
-    const QStringList shown = LinesAsDisplayed(log());
-    ASSERT_GT(shown.size(), 2);
+    ASSERT_GT(LinesAsDisplayed(log()).size(), 2);
+    const QByteArray saved = ("1 metre = 3.28 foot\r\n" + longLine + "\r\n").toUtf8();
 
     chosen = file("log");
     click(window.BitBtnSaveLogFile);
-    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(file("log.DRVH")), saved);
     EXPECT_EQ(dialogs, QList<LogFileDialog>({LogFileDialog::Save}));
 
     // Saving onto something that is not a writable file: the error box, the old file stays.
@@ -380,7 +380,7 @@ TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, platform::BoxKind::Error);
     EXPECT_TRUE(boxes.shown()[0].text.contains("folder.DRVH"));
-    EXPECT_EQ(readBytes(file("log.DRVH")), (shown.join("\r\n") + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(file("log.DRVH")), saved);
 
     ClearLog(log());
     chosen = file("empty.DRVH");
@@ -388,7 +388,7 @@ TEST_F(ResultsLogCommands, SaveWritesTheDisplayedLinesAndAFailureKeepsTheOldFile
     EXPECT_EQ(QFileInfo(file("empty.DRVH")).size(), 0);
 }
 
-TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection) {
+TEST_F(ResultsLogCommands, CopyTakesTheLinesPrintTheDisplayedOnesBothLeaveTheSelection) {
     const QString longLine = "a printed line far too long for a single row of the results "
                              "log, so that the control shows it on several rows";
     AppendLogLines(log(), {"one", longLine});
@@ -398,8 +398,9 @@ TEST_F(ResultsLogCommands, PrintAndCopyTakeTheDisplayedLinesAndLeaveTheSelection
     log()->setTextCursor(selection);
     const QStringList shown = LinesAsDisplayed(log());
 
+    ASSERT_GT(shown.size(), 2);
     click(window.BitBtnCopyLogToClipboard);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown.join("\n") + "\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\n" + longLine + "\n");
     EXPECT_EQ(log()->textCursor().selectedText(), "ne");
 
     const QString pdf = file("log.pdf");
@@ -736,4 +737,197 @@ TEST_F(ResultsLogCommands, ALargeTableIsUndoneInOneStep) {
     EXPECT_FALSE(window.Undo1->isEnabled());
     window.Redo1->trigger();
     EXPECT_EQ(StateOf(log()), after);
+}
+
+// --- Closing with a log that is not saved --------------------------------------------------------
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Save changes to the results log?");
+
+// A second main window of its own for each closing, shown as the program shows it.
+struct ClosingWindow {
+    ClosingWindow() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    QPlainTextEdit* log() const { return window.MemoResultsLog; }
+    TFormDravenholm window;
+};
+
+} // namespace
+
+TEST_F(ResultsLogCommands, ClosingAChangedLogAsksSaveDiscardOrCancel) {
+    const QString settings = data.file(QStringLiteral("Dravenholm.ini"));
+    const struct {
+        const char* name;
+        BoxAnswer answer;
+        const char* saveAs; // the Save dialog's answer; empty: cancelled
+        bool closes;
+    } cases[] = {
+        {"save", BoxAnswer::Save, "kept", true},
+        {"save, the Save dialog cancelled", BoxAnswer::Save, "", false},
+        {"discard", BoxAnswer::Discard, "", true},
+        {"cancel", BoxAnswer::Cancel, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settings);
+        QFile::remove(file("kept.DRVH"));
+        boxes.clear();
+        dialogs.clear();
+        ClosingWindow closing;
+        AppendLogLines(closing.log(), {"1 metre = 3.28 foot", "a note"});
+        chosen = QString::fromLatin1(c.saveAs).isEmpty() ? QString() : file(c.saveAs);
+        boxes.expect(c.answer);
+        EXPECT_EQ(closing.window.close(), c.closes);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].kind, platform::BoxKind::SaveChanges);
+        EXPECT_EQ(boxes.shown()[0].text, SaveQuestion);
+        EXPECT_EQ(closing.window.isVisible(), !c.closes);
+        EXPECT_EQ(dialogs.size(), c.answer == BoxAnswer::Save ? 1 : 0);
+        EXPECT_EQ(QFile::exists(file("kept.DRVH")), !chosen.isEmpty());
+        if (!chosen.isEmpty()) {
+            EXPECT_EQ(readBytes(file("kept.DRVH")), "1 metre = 3.28 foot\r\na note\r\n");
+        }
+        // The settings are written when, and only when, the window goes.
+        EXPECT_EQ(QFile::exists(settings), c.closes);
+        EXPECT_EQ(LogLines(closing.log()).size(), 2) << "the log is never emptied here";
+    }
+}
+
+TEST_F(ResultsLogCommands, ClosingAsksOnlyWhenTheLogDiffersFromItsFile) {
+    {
+        QFile out(file("two.DRVH"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("one\r\ntwo\r\n");
+    }
+    const struct {
+        const char* name;
+        std::function<void(ClosingWindow&)> steps;
+        bool asks;
+    } cases[] = {
+        {"an empty log", [](ClosingWindow&) {}, false},
+        {"lines added", [](ClosingWindow& w) { AppendLogLine(w.log(), "new"); }, true},
+        {"saved",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             chosen = file("saved.DRVH");
+             w.window.Savelresultsogfile1->trigger();
+         },
+         false},
+        {"a line added after saving",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             chosen = file("saved.DRVH");
+             w.window.Savelresultsogfile1->trigger();
+             AppendLogLine(w.log(), "newer");
+         },
+         true},
+        {"saved, then the addition undone and done again",
+         [&](ClosingWindow& w) {
+             w.window.BitBtnAddToResultsLog->click();
+             chosen = file("saved.DRVH");
+             w.window.Savelresultsogfile1->trigger();
+             w.window.Undo1->trigger();
+             w.window.Redo1->trigger();
+         },
+         false},
+        {"a file opened into an empty log",
+         [&](ClosingWindow& w) {
+             chosen = file("two.DRVH");
+             w.window.Openresultslogfile1->trigger();
+         },
+         false},
+        {"a file opened after other lines",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             chosen = file("two.DRVH");
+             w.window.Openresultslogfile1->trigger();
+         },
+         true},
+        {"cleared",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             boxes.expect(BoxAnswer::Yes);
+             w.window.Clearresultslog1->trigger();
+         },
+         false},
+        {"cleared and the clearing undone",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             boxes.expect(BoxAnswer::Yes);
+             w.window.Clearresultslog1->trigger();
+             w.window.Undo1->trigger();
+         },
+         true},
+        {"the question turned off",
+         [&](ClosingWindow& w) {
+             AppendLogLine(w.log(), "new");
+             w.window.Asktosaveresultslog1->trigger();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosingWindow closing;
+        if (!closing.window.Asktosaveresultslog1->isChecked())
+            closing.window.Asktosaveresultslog1->trigger(); // back on from the case before
+        c.steps(closing);
+        boxes.clear();
+        if (c.asks)
+            boxes.expect(BoxAnswer::Cancel);
+        EXPECT_EQ(closing.window.close(), !c.asks);
+        EXPECT_EQ(boxes.shown().size(), c.asks ? 1u : 0u);
+        EXPECT_TRUE(boxes.allExpectedShown());
+    }
+}
+
+TEST_F(ResultsLogCommands, TheQuestionCanBeTurnedOffAndStaysOff) {
+    EXPECT_TRUE(window.Asktosaveresultslog1->isChecked()) << "on by default";
+    EXPECT_EQ(window.Asktosaveresultslog1->parent(), window.Settings1);
+    window.Asktosaveresultslog1->trigger();
+    {
+        ClosingWindow again;
+        EXPECT_FALSE(again.window.Asktosaveresultslog1->isChecked());
+        EXPECT_FALSE(again.window.Convertwhiletyping1->isChecked());
+    }
+    // Kept beside the settings file, which keeps its nine lines.
+    EXPECT_TRUE(QFile::exists(data.file(QStringLiteral("DravenholmOptions.ini"))));
+    AppendLogLine(log(), "unsaved");
+    EXPECT_TRUE(window.close());
+    QFile settings(data.file(QStringLiteral("Dravenholm.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll().count("\r\n"), 9);
+}
+
+TEST_F(ResultsLogCommands, TheDesktopsLogoutSavesNothingUnaskedAndCancelsOnlyWhenAsked) {
+    const QString settings = data.file(QStringLiteral("Dravenholm.ini"));
+    // Asking allowed: the same question; Cancel asks the desktop to stay, and nothing closes.
+    {
+        ClosingWindow closing;
+        AppendLogLine(closing.log(), "unsaved");
+        boxes.expect(BoxAnswer::Cancel);
+        EXPECT_FALSE(closing.window.CommitSessionData(true));
+        EXPECT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(closing.window.isVisible());
+        EXPECT_FALSE(QFile::exists(settings));
+        // Discard at logout is the answer for this log: the closing that follows asks no more.
+        boxes.clear();
+        boxes.expect(BoxAnswer::Discard);
+        EXPECT_TRUE(closing.window.CommitSessionData(true));
+        AppendLogLine(closing.log(), "more");
+        boxes.expect(BoxAnswer::Cancel); // but a log changed since is asked about again
+        EXPECT_FALSE(closing.window.close());
+        EXPECT_EQ(boxes.shown().size(), 2u);
+    }
+    // Asking not allowed: no box, no file, and the closing the desktop then sends goes through.
+    boxes.clear();
+    ClosingWindow closing;
+    AppendLogLine(closing.log(), "unsaved");
+    EXPECT_TRUE(closing.window.CommitSessionData(false));
+    EXPECT_TRUE(closing.window.close());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(dialogs.size(), 0);
+    EXPECT_TRUE(QFile::exists(settings)) << "the settings are written as at every closing";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -111,6 +112,58 @@ TEST_F(LogFiles, SavedWrappedLinesComeBackAsTheirPieces) {
     WriteLogFile(file("empty.DRVH"), {});
     EXPECT_EQ(QFileInfo(file("empty.DRVH")).size(), 0);
     EXPECT_TRUE(ReadLogFile(file("empty.DRVH")).isEmpty());
+}
+
+TEST_F(LogFiles, SavingWritesTheLinesWholeWhateverTheWidthOfTheLog) {
+    QPlainTextEdit log;
+    SetUpLogControl(&log);
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    const QString note = "a long note that the log shows on more than one row when it is narrow, "
+                         "because it is far wider than the control";
+    AppendLogLines(&log, {"1 inch = 2.54 centimetre", note, ""});
+    const QByteArray expected = ("1 inch = 2.54 centimetre\r\n" + note + "\r\n\r\n").toUtf8();
+    for (const int width : {180, 341, 1400}) {
+        SCOPED_TRACE(width);
+        log.resize(width, 93);
+        QCoreApplication::processEvents();
+        if (width < 1000) {
+            EXPECT_GT(LinesAsDisplayed(&log).size(), 3) << "the log shows the note wrapped";
+        }
+        ASSERT_TRUE(SaveLogFile(file("log.DRVH"), &log));
+        EXPECT_EQ(readBytes(file("log.DRVH")), expected);
+    }
+}
+
+TEST_F(LogFiles, LongLinesOfAnyCharactersGoRoundUnchanged) {
+    // Astral characters, combining marks, right-to-left text, joiners, the separators that the
+    // control would break at, a byte-order mark inside, tabs and blanks at both ends, the
+    // characters old files held in Windows-1252, and lines far wider than any window.
+    const QStringList lines = {
+        QStringLiteral("  \U0001F600\U0001F469\u200D\U0001F52C e\u0301 \u05E9\u05DC\u05D5\u05DD "
+                       "\u0645\u0631\u062D\u0628\u0627\t"),
+        QStringLiteral("line\u2028separator and paragraph\u2029separator, \uFEFF inside, "
+                       "\u00A0no-break\u00A0space, \u00B2\u00B3\u00B0 \u20AC \u221E  "),
+        QString(3000, QChar(u'\u00E9')) + QStringLiteral("\U0001D11E") + QString(2000, u'x'),
+        QString(),
+        QStringLiteral("\u4E2D\u6587 ").repeated(400),
+    };
+    QPlainTextEdit log;
+    SetUpLogControl(&log);
+    log.resize(341, 93);
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    AppendLogLines(&log, lines);
+    ASSERT_TRUE(SaveLogFile(file("first.DRVH"), &log));
+
+    QPlainTextEdit reopened;
+    SetUpLogControl(&reopened);
+    reopened.resize(900, 300);
+    const LogFileText text = *ReadLogFileText(file("first.DRVH"));
+    ASSERT_TRUE(AppendLogText(&reopened, text.joinedLines, text.lineCount));
+    EXPECT_EQ(LogLines(&reopened), lines);
+    ASSERT_TRUE(SaveLogFile(file("second.DRVH"), &reopened));
+    EXPECT_EQ(readBytes(file("second.DRVH")), readBytes(file("first.DRVH")));
 }
 
 TEST_F(LogFiles, ReadFailuresNameTheFileAndTheReason) {

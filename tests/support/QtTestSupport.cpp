@@ -12,8 +12,14 @@ BoxGuard::BoxGuard()
           if (answers_.empty()) {
               ADD_FAILURE() << "unexpected message box \"" << request.title.toStdString()
                             << "\": " << request.text.toStdString();
-              return request.kind == platform::BoxKind::Confirmation ? platform::BoxAnswer::No
-                                                                     : platform::BoxAnswer::Ok;
+              switch (request.kind) {
+              case platform::BoxKind::Confirmation:
+                  return platform::BoxAnswer::No;
+              case platform::BoxKind::SaveChanges:
+                  return platform::BoxAnswer::Cancel;
+              default:
+                  return platform::BoxAnswer::Ok;
+              }
           }
           const auto answer = answers_.front();
           answers_.pop_front();

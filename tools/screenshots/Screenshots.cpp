@@ -1,7 +1,8 @@
-// Writes pictures of the main window, the quick-convert and conversion-table windows, the splash
-// and the help window into a folder, for review and for the help and the README:
-// branding_screenshots <folder> [--dark] (a dark scheme). Run under a real window system (Xvfb) for
-// true fonts; QT_SCALE_FACTOR=2 shows the high-resolution drawing.
+// Writes pictures of the main window, its question at closing with a log not saved, the
+// quick-convert and conversion-table windows, the splash and the help window into a folder, for
+// review and for the help and the README: branding_screenshots <folder> [--dark] (a dark scheme).
+// Run under a real window system (Xvfb) for true fonts; QT_SCALE_FACTOR=2 shows the high-resolution
+// drawing.
 #include "ConversionTableDialog.h"
 #include "Dravenholm_Branding_001.h"
 #include "Dravenholm_MainForm.h"
@@ -18,8 +19,10 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -87,6 +90,21 @@ int main(int argc, char** argv) {
         window.BitBtnAddToResultsLogClick();
         QTest::qWait(200);
         window.grab().save(out.filePath(QStringLiteral("main-window.png")));
+
+        // The question at closing with those lines not saved, alone and with the window
+        // manager's frame as the screen shows it; Cancel (Esc) keeps the window.
+        QTimer::singleShot(500, &window, [&out] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            box->grab().save(out.filePath(QStringLiteral("close-question.png")));
+            const QRect frame = box->frameGeometry().adjusted(-8, -8, 8, 8);
+            box->screen()
+                ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                .save(out.filePath(QStringLiteral("close-question-on-screen.png")));
+            box->close();
+        });
+        window.close();
 
         // The conversion table dialog over a temperature pair.
         convert(window, 18, 0, 1, "0");
