@@ -90,7 +90,14 @@ std::size_t exponentLength(std::string_view text, std::u16string& number) {
     };
     std::u16string part;
     std::size_t i = 0;
-    auto digits = [&](std::size_t& at) {
+    // An optional sign ("+", "-" or the minus sign), then one to three digits.
+    auto signedDigits = [&](std::size_t& at) {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            part.push_back(static_cast<char16_t>(text[at++]));
+        else if (text.substr(at, 3) == "\u2212") {
+            part.push_back(u'-');
+            at += 3;
+        }
         const std::size_t start = at;
         while (isDigit(at) && at - start < 3)
             part.push_back(static_cast<char16_t>(text[at++]));
@@ -98,13 +105,7 @@ std::size_t exponentLength(std::string_view text, std::u16string& number) {
     };
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         part.push_back(static_cast<char16_t>(text[i++]));
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            part.push_back(static_cast<char16_t>(text[i++]));
-        else if (text.substr(i, 3) == "\u2212") {
-            part.push_back(u'-');
-            i += 3;
-        }
-        if (!digits(i))
+        if (!signedDigits(i))
             return 0;
         number += part;
         return i;
@@ -134,13 +135,7 @@ std::size_t exponentLength(std::string_view text, std::u16string& number) {
     if (i < text.size() && text[i] == '^') {
         part.push_back(u'^');
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            part.push_back(static_cast<char16_t>(text[i++]));
-        else if (text.substr(i, 3) == "\u2212") {
-            part.push_back(u'-');
-            i += 3;
-        }
-        if (!digits(i))
+        if (!signedDigits(i))
             return 0;
         number += part;
         return i;
