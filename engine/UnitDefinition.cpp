@@ -108,27 +108,22 @@ DefinitionStatus PairStatus(UnitIndex from, UnitIndex to) {
 
 namespace {
 
-// A 128-bit integer: an extension of GCC and Clang, which -Wpedantic would otherwise name.
-__extension__ typedef __int128 Wide;
-
-std::string digitsOf(Wide n) {
+std::string digitsOf(WideInteger n) {
+    const bool negative = n < 0;
+    if (negative)
+        n = -n;
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
         n /= 10;
     } while (n != 0);
-    return digits;
+    return negative ? "-" + digits : digits;
 }
 
-std::string decimalSeparator() {
-    std::string text;
-    AppendSeparator(text, NumberFormat().decimalSeparator);
-    return text;
-}
-
-// The ratio as a decimal when its digits end, else empty.
-std::string exactDecimal(Ratio r) {
-    std::int64_t rest = r.denominator();
+// The ratio as a decimal when its digits end within 20 places (and its integers hold them),
+// else empty.
+std::string exactDecimal(WideInteger numerator, WideInteger denominator) {
+    WideInteger rest = denominator;
     int twos = 0, fives = 0;
     for (; rest % 2 == 0; rest /= 2)
         ++twos;
@@ -139,44 +134,54 @@ std::string exactDecimal(Ratio r) {
         return {};
     // num/den = num × 2^(k-twos) × 5^(k-fives) / 10^k.
     const int places = std::max(twos, fives);
-    Wide scaled = r.numerator() < 0 ? -Wide(r.numerator()) : Wide(r.numerator());
+    WideInteger scaled = numerator < 0 ? -numerator : numerator;
     for (int i = twos; i < places; ++i)
-        scaled *= 2;
+        if (__builtin_mul_overflow(scaled, 2, &scaled))
+            return {};
     for (int i = fives; i < places; ++i)
-        scaled *= 5;
+        if (__builtin_mul_overflow(scaled, 5, &scaled))
+            return {};
     std::string digits = digitsOf(scaled);
     if (static_cast<int>(digits.size()) <= places)
         digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
-    std::string text = r.numerator() < 0 ? "-" : "";
+    std::string text = numerator < 0 ? "-" : "";
     text += digits.substr(0, digits.size() - static_cast<std::size_t>(places));
-    if (places > 0)
-        text +=
-            decimalSeparator() + digits.substr(digits.size() - static_cast<std::size_t>(places));
+    if (places > 0) {
+        AppendSeparator(text, NumberFormat().decimalSeparator);
+        text += digits.substr(digits.size() - static_cast<std::size_t>(places));
+    }
     return text;
 }
 
 } // namespace
 
-std::string MeasureText(const UnitMeasure& measure) {
-    const Ratio scale = measure.scale();
-    std::string text;
-    if (measure.piPower() == 0) {
-        text = exactDecimal(scale);
-        if (!text.empty())
+std::string ExactRatioText(WideInteger numerator, WideInteger denominator, int piPower,
+                           bool& decimal) {
+    decimal = false;
+    if (piPower == 0) {
+        std::string text = exactDecimal(numerator, denominator);
+        decimal = !text.empty();
+        if (decimal)
             return text;
     }
-    std::string numerator = std::to_string(scale.numerator());
-    std::string denominator = std::to_string(scale.denominator());
-    const std::string pi = measure.piPower() == 1 || measure.piPower() == -1
-                               ? std::string("π")
-                               : "π^" + std::to_string(std::abs(measure.piPower()));
-    if (measure.piPower() > 0)
-        numerator = numerator == "1" ? pi : numerator + pi;
-    if (measure.piPower() < 0)
-        denominator = denominator == "1" ? pi : "(" + denominator + pi + ")";
-    text = numerator + "/" + denominator;
-    if (denominator == "1")
-        text = numerator;
+    std::string over = digitsOf(numerator);
+    std::string under = digitsOf(denominator);
+    const std::string pi =
+        piPower == 1 || piPower == -1 ? std::string("π") : "π^" + std::to_string(std::abs(piPower));
+    if (piPower > 0)
+        over = over == "1" ? pi : over + pi;
+    if (piPower < 0)
+        under = under == "1" ? pi : "(" + under + pi + ")";
+    return under == "1" ? over : over + "/" + under;
+}
+
+std::string MeasureText(const UnitMeasure& measure) {
+    const Ratio scale = measure.scale();
+    bool decimal = false;
+    const std::string text =
+        ExactRatioText(scale.numerator(), scale.denominator(), measure.piPower(), decimal);
+    if (decimal)
+        return text;
     return text + " ≈ " +
            FormatFactor(static_cast<double>(UnitMeasure(scale, measure.piPower()).at(1)));
 }

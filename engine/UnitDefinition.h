@@ -173,6 +173,15 @@ std::string_view SourceText(DefinitionSource source);
 // convention. A unit with itself is exact.
 DefinitionStatus PairStatus(UnitIndex from, UnitIndex to);
 
+// A 128-bit integer: an extension of GCC and Clang, which -Wpedantic would otherwise name.
+__extension__ typedef __int128 WideInteger;
+
+// numerator/denominator × π^piPower written exactly: a decimal where its digits end ("0.0254",
+// with the decimal separator of the process-wide number format; `decimal` true), else a fraction
+// ("1/60", "180/π", "1/(4π)").
+std::string ExactRatioText(WideInteger numerator, WideInteger denominator, int piPower,
+                           bool& decimal);
+
 // The size as text, exact where the ratio is: "0.0254", "1/60 ≈ 0.0166666666666667",
 // "180/π ≈ 57.2957795130823"; the decimal separator of the process-wide number format.
 std::string MeasureText(const UnitMeasure& measure);

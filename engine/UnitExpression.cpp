@@ -304,66 +304,9 @@ UnitSize UnitSize::raised(int n) const {
     return n < 0 ? UnitSize() / s : s;
 }
 
-namespace {
-
-std::string wideDigits(Wide n) {
-    const bool negative = n < 0;
-    if (negative)
-        n = -n;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-        n /= 10;
-    } while (n != 0);
-    return negative ? "-" + digits : digits;
-}
-
-// The ratio as a terminating decimal where its digits end within 20 places, else empty.
-std::string decimalOf(Wide numerator, Wide denominator) {
-    Wide rest = denominator;
-    int twos = 0, fives = 0;
-    for (; rest % 2 == 0; rest /= 2)
-        ++twos;
-    for (; rest % 5 == 0; rest /= 5)
-        ++fives;
-    if (rest != 1 || twos > 20 || fives > 20)
-        return {};
-    const int places = std::max(twos, fives);
-    Wide scaled = numerator < 0 ? -numerator : numerator;
-    for (int i = twos; i < places; ++i)
-        if (!multiplied(scaled, 2, scaled))
-            return {};
-    for (int i = fives; i < places; ++i)
-        if (!multiplied(scaled, 5, scaled))
-            return {};
-    std::string digits = wideDigits(scaled);
-    if (static_cast<int>(digits.size()) <= places)
-        digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
-    std::string text = numerator < 0 ? "-" : "";
-    text += digits.substr(0, digits.size() - static_cast<std::size_t>(places));
-    if (places > 0)
-        text += "." + digits.substr(digits.size() - static_cast<std::size_t>(places));
-    return text;
-}
-
-} // namespace
-
 std::string UnitSize::exactText() const {
-    if (!exact)
-        return {};
-    std::string numeratorText, denominatorText;
-    if (pi == 0) {
-        if (std::string decimal = decimalOf(numerator, denominator); !decimal.empty())
-            return decimal;
-    }
-    numeratorText = wideDigits(numerator);
-    denominatorText = wideDigits(denominator);
-    const std::string piText = pi == 1 || pi == -1 ? "π" : "π" + superscript(pi < 0 ? -pi : pi);
-    if (pi > 0)
-        numeratorText = numeratorText == "1" ? piText : numeratorText + piText;
-    if (pi < 0)
-        denominatorText = denominatorText == "1" ? piText : denominatorText + piText;
-    return denominatorText == "1" ? numeratorText : numeratorText + "/" + denominatorText;
+    bool decimal = false;
+    return exact ? ExactRatioText(numerator, denominator, pi, decimal) : std::string();
 }
 
 // ---- Reading --------------------------------------------------------------------------------
@@ -725,6 +668,15 @@ struct Parser {
         return static_cast<int>(nodes.size()) - 1;
     }
 
+    // The node raised to a power, in place.
+    void raise(int& node, int power) {
+        Node raised;
+        raised.kind = Node::Power;
+        raised.left = node;
+        raised.power = power;
+        node = add(raised);
+    }
+
     // Whether a token can begin an operand.
     bool beginsOperand(const Token* t) const {
         return t &&
@@ -832,19 +784,10 @@ struct Parser {
             ++at;
             if (t.power == 0 || t.power > MaxPower || t.power < -MaxPower)
                 return fail("a power from -9 to 9, other than 0", t.offset, t.length);
-            Node node;
-            node.kind = Node::Power;
-            node.left = result;
-            node.power = t.power;
-            result = add(node);
+            raise(result, t.power);
         }
-        if (prefixPower != 0) {
-            Node node;
-            node.kind = Node::Power;
-            node.left = result;
-            node.power = prefixPower;
-            result = add(node);
-        }
+        if (prefixPower != 0)
+            raise(result, prefixPower);
         return true;
     }
 
@@ -948,13 +891,8 @@ struct Parser {
         node.kind = Node::Atom;
         node.atom = atoms.size() - 1;
         result = add(node);
-        if (power > 1) {
-            Node raised;
-            raised.kind = Node::Power;
-            raised.left = result;
-            raised.power = power;
-            result = add(raised);
-        }
+        if (power > 1)
+            raise(result, power);
         return true;
     }
 

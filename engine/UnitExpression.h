@@ -22,6 +22,7 @@
 // an expression they are refused with both readings named ("°C" or "coulomb").
 
 #include "Dravenholm_Units.h"
+#include "UnitDefinition.h"
 
 #include <array>
 #include <cstdint>
@@ -53,7 +54,7 @@ std::string QuantityName(const Dimension& dimension);
 // An exact size in SI units: numerator/denominator × π^pi. Products whose integers would leave
 // 128 bits go on in extended precision (`exact` false).
 struct UnitSize {
-    __extension__ using Wide = __int128;
+    using Wide = WideInteger;
     Wide numerator = 1;
     Wide denominator = 1;
     int pi = 0;
@@ -67,7 +68,7 @@ struct UnitSize {
     // The ratio part alone and the whole size, in extended precision.
     long double ratioValue() const;
     long double value() const;
-    // "5/9", "0.0254", "30000/π"; empty where the size is not exact.
+    // "5/9", "0.0254", "30000/π" (ExactRatioText); empty where the size is not exact.
     std::string exactText() const;
 };
 
