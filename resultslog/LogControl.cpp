@@ -154,6 +154,26 @@ template <class F> void forEachLineBlock(const QTextDocument* document, F&& f) {
         f(block);
 }
 
+// Each line's block in turn, the progress told every 4096 of them; false when the progress asked
+// to stop.
+template <class F>
+bool forEachLineBlockWithProgress(const QTextDocument* document, const LogProgress& progress,
+                                  F&& f) {
+    const qint64 total = document->characterCount();
+    int sinceProgress = 0;
+    bool stopped = false;
+    forEachLineBlock(document, [&](const QTextBlock& block) {
+        if (stopped)
+            return;
+        f(block);
+        if (progress && ++sinceProgress == 4096) {
+            sinceProgress = 0;
+            stopped = !progress(block.position(), total);
+        }
+    });
+    return !stopped;
+}
+
 void moveCaretToEnd(QPlainTextEdit* log) {
     QTextCursor caret = log->textCursor();
     caret.movePosition(QTextCursor::End);
@@ -307,12 +327,7 @@ bool ForEachLineAsDisplayed(const QPlainTextEdit* log,
     const QTextDocument* document = log->document();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
     WrapEstimate estimate(log);
-    const qint64 total = document->characterCount();
-    int sinceProgress = 0;
-    bool stopped = false;
-    forEachLineBlock(document, [&](const QTextBlock& block) {
-        if (stopped)
-            return;
+    return forEachLineBlockWithProgress(document, progress, [&](const QTextBlock& block) {
         const QString text = OriginalBlockText(block);
         if (!layout || !block.isVisible() || estimate.cannotWrap(text)) {
             take(text);
@@ -331,12 +346,7 @@ bool ForEachLineAsDisplayed(const QPlainTextEdit* log,
             if (madeHere)
                 blockLayout->clearLayout();
         }
-        if (progress && ++sinceProgress == 4096) {
-            sinceProgress = 0;
-            stopped = !progress(block.position(), total);
-        }
     });
-    return !stopped;
 }
 
 QStringList LinesAsDisplayed(const QPlainTextEdit* log) {
@@ -347,20 +357,9 @@ QStringList LinesAsDisplayed(const QPlainTextEdit* log) {
 
 bool ForEachLogLine(const QPlainTextEdit* log, const std::function<void(const QString& line)>& take,
                     const LogProgress& progress) {
-    const QTextDocument* document = log->document();
-    const qint64 total = document->characterCount();
-    int sinceProgress = 0;
-    bool stopped = false;
-    forEachLineBlock(document, [&](const QTextBlock& block) {
-        if (stopped)
-            return;
+    return forEachLineBlockWithProgress(log->document(), progress, [&](const QTextBlock& block) {
         take(OriginalBlockText(block));
-        if (progress && ++sinceProgress == 4096) {
-            sinceProgress = 0;
-            stopped = !progress(block.position(), total);
-        }
     });
-    return !stopped;
 }
 
 QByteArray LogLinesDigest(const QPlainTextEdit* log) {
